@@ -13,18 +13,21 @@ inline constexpr std::string_view kUsage =
     "Aufruf / usage:\n"
     "  aeonarium-cli [--model 0|1] ZEILE ALTER\n"
     "  aeonarium-cli --batch          (Zeilen MODELL<TAB>ZEILE<TAB>TEXT von stdin)\n"
+    "  aeonarium-cli [--model 0|1] --reverse DATUM [UHRZEIT]   (z. B. 29.12.2016 06:43:59)\n"
+    "  aeonarium-cli [--model 0|1] --events\n"
     "  aeonarium-cli --help\n"
     "ZEILE / ROW: billions|milliarden, millions|millionen, hundred-thousands|hunderttausend,\n"
     "             thousands|tausend, hundreds|hundert, years|jahre\n"
     "Modell 0: Kosmologisches Jahr (13,798 Mrd. Jahre), 1: Kosmisches Jahr (4.4568 Mrd. Jahre)\n"
-    "Beispiel: aeonarium-cli millions 65  ->  29.12.2016 06:43:59 (unter de_DE.UTF-8)\n";
+    "Beispiel: aeonarium-cli millions 65  ->  29.12.2016 06:43:59 (unter de_DE.UTF-8)\n"
+    "--reverse nennt das rundeste Alter, das auf diese Sekunde fällt, in der größten Einheit.\n";
 
-enum class Action { Convert, Batch, Help, UsageError };
+enum class Action { Convert, Batch, Reverse, Events, Help, UsageError };
 
 struct Options {
     int model = 0;
     AgeRow row = AgeRow::Billions;
-    std::string age;
+    std::string age;  // or, for --reverse, the date and time
 };
 
 struct ParsedArguments {
