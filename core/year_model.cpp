@@ -54,6 +54,10 @@ std::int64_t ElapsedToYearSecond(const YearModel& model, double elapsed) {
     return *second;
 }
 
+bool PrecedesModelYear(const YearModel& model, AgeRow row, const Extended& age) {
+    return AgeToYearSecond(model, row, age) < 0;
+}
+
 std::string ConvertAge(const YearModel& model, AgeRow row, std::string_view text,
                        const RegionalSettings& settings) {
     const Extended age = TextToExtended(text, settings);

@@ -70,6 +70,10 @@ std::string YearSecondToDateText(std::int64_t second, const RegionalSettings& se
 std::int64_t AgeToYearSecond(const YearModel& model, AgeRow row, const Extended& age);
 std::int64_t ElapsedToYearSecond(const YearModel& model, double elapsed);
 
+// Whether an age lies beyond the model's span, so that its instant falls before the model year
+// begins (1 January 2016, 00:00:00) and is no date of the year.
+bool PrecedesModelYear(const YearModel& model, AgeRow row, const Extended& age);
+
 // The same under the current model and settings.
 std::string ConvertAge(AgeRow row, std::string_view text);
 std::string ElapsedToDateText(double elapsed);
