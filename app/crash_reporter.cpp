@@ -128,14 +128,22 @@ void CrashReporter::report(const std::exception_ptr& error) {
     }
 }
 
+bool installedSystemWide(const QString& folder) {
+    return folder.startsWith(QStringLiteral("/usr/"));
+}
+
 CrashReporter::Options programReporterOptions(int argc, char** argv) {
     const ProcessRestart restart = ProcessRestart::record(argc, argv);
     const QFileInfo executable(restart.program());
     CrashReporter::Options options;
-    options.logPath =
-        executable.dir().filePath(executable.completeBaseName() + QStringLiteral(".elf"));
     options.fallbackFolder = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
                              QStringLiteral("/aeonarium");
+    // A copy installed for the whole system keeps its reports per user, never among the system's
+    // programs, even when root runs it: the package manager would leave such a file behind.
+    const QString logName = executable.completeBaseName() + QStringLiteral(".elf");
+    options.logPath = installedSystemWide(executable.absolutePath())
+                          ? QDir(options.fallbackFolder).filePath(logName)
+                          : executable.dir().filePath(logName);
     options.beep = [] { QApplication::beep(); };
     options.restart = [restart] { restart.run(); };
     return options;

@@ -45,4 +45,8 @@ class CrashReporter {
 // arguments and working directory recorded now, before anything can change them.
 CrashReporter::Options programReporterOptions(int argc, char** argv);
 
+// Whether a program folder belongs to a system-wide installation (under /usr), where no report
+// log may be written beside the executable.
+bool installedSystemWide(const QString& folder);
+
 }  // namespace aeon::app

@@ -1,6 +1,35 @@
-// AEONARIUM's entry point.
+// AEONARIUM's entry point: --help and --version answer on the terminal, anything else starts the
+// window.
+#include <cstdio>
+#include <cstdlib>
+#include <string_view>
+
 #include "program.h"
 
+namespace {
+
+constexpr const char* kHelp =
+    "Aufruf / usage: aeonarium [--help | --version]\n"
+    "Öffnet das Fenster von AEONARIUM: das Alter des Universums (13,798 Mrd. Jahre) oder des\n"
+    "Sonnensystems (4,4568 Mrd. Jahre) als ein Kalenderjahr; für ein Alter in Jahren nennt es\n"
+    "Datum und Uhrzeit in diesem Jahr.\n"
+    "  --help     diese Hilfe / this help\n"
+    "  --version  die Version / the version\n"
+    "Ohne Anzeige / without a display: aeonarium-cli --help\n";
+
+// Prints and reports whether everything reached the terminal (or the file it was sent to).
+int print(const char* text) {
+    const bool written = std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0;
+    return written ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    if (argc == 2) {
+        const std::string_view option = argv[1];
+        if (option == "--help") return print(kHelp);
+        if (option == "--version") return print("aeonarium " AEONARIUM_VERSION "\n");
+    }
     return aeon::app::runProgram(argc, argv);
 }

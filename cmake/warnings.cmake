@@ -1,8 +1,5 @@
-# Strict warnings, as errors, for the project's own targets only.
+# Strict warnings for the project's own targets. They become errors only where the build asks for it
+# (CMAKE_COMPILE_WARNING_AS_ERROR, set by the presets and CI), never in a packager's own build.
 function(aeonarium_strict_warnings target)
-  if(MSVC)
-    target_compile_options(${target} PRIVATE /W4 /WX)
-  else()
-    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Werror)
-  endif()
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
 endfunction()

@@ -38,7 +38,7 @@ for target in aarch64-linux-gnu:aarch64 i686-linux-gnu:i386; do
   dir=build/cross-$triple
   cmake -S . -B "$dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/toolchains/debian-cross.cmake" \
     -DAEONARIUM_CROSS_TRIPLE="$triple" -DAEONARIUM_CROSS_QEMU="${target##*:}" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAEONARIUM_GUI=OFF >/dev/null
+    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DAEONARIUM_GUI=OFF -DCMAKE_COMPILE_WARNING_AS_ERROR=ON >/dev/null
   cmake --build "$dir" -j2
   echo "== $triple: tests under qemu"
   # The every-locale sweep reads the host's locale data, which another libc need not share.

@@ -4,5 +4,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
 cmake --preset default >/dev/null
-cmake --build --preset default -j2
+cmake --build --preset default -j2 --target aeonarium aeonarium-cli
 exec build/default/app/aeonarium
