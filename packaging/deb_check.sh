@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the Debian package, installs it with apt-get, converts under de_DE.UTF-8, removes it.
+# Builds the Debian package, checks it with lintian, installs it with apt-get, converts under
+# de_DE.UTF-8, removes it.
 # Needs root (or sudo) and the default build (cmake --preset default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,6 +12,8 @@ rm -f build/default/aeonarium_*.deb
 deb=$(ls build/default/aeonarium_*.deb)
 echo "package: $deb"
 dpkg-deb --field "$deb" Package Version Depends
+# What a distribution would refuse: any error fails the check; warnings are shown.
+lintian --fail-on error "$deb" || { echo "FAILED: lintian reports errors"; exit 1; }
 
 as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "./$deb" >/dev/null
 result=$(LC_ALL=de_DE.UTF-8 /usr/bin/aeonarium-cli millions 65)

@@ -16,7 +16,7 @@ if [ "${1:-}" = "--for-tests" ]; then
     clang libclang-rt-14-dev locales-all
     xvfb xauth openbox xdotool wmctrl x11-utils
     g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user
-    desktop-file-utils appstream dpkg-dev file man-db time
+    desktop-file-utils appstream dpkg-dev file man-db time lintian
   )
 fi
 

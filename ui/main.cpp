@@ -1,6 +1,8 @@
 // TMainForm's behaviour: enabling buttons, converting a row, clearing rows on a model change.
 #include "main.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -18,7 +20,10 @@ constexpr const char* kNoResult = "--";
 
 }  // namespace
 
-TMainForm::TMainForm(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui::TMainForm>()) {
+TMainForm::TMainForm(QWidget* parent, aeon::ui::SelectorKeys::Clock searchClock)
+    : QWidget(parent),
+      ui_(std::make_unique<Ui::TMainForm>()),
+      selectorKeys_(std::move(searchClock)) {
     aeon::ui::ensureTahoma();
     ui_->setupUi(this);
     // A fixed dialog frame with a close button only, above other windows, with its own taskbar

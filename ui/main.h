@@ -20,7 +20,9 @@ class TMainForm : public QWidget {
     Q_OBJECT
 
   public:
-    explicit TMainForm(QWidget* parent = nullptr);
+    // `searchClock` times the selector's typed search; tests pass their own.
+    explicit TMainForm(QWidget* parent = nullptr,
+                       aeon::ui::SelectorKeys::Clock searchClock = std::chrono::steady_clock::now);
     ~TMainForm() override;
 
     // Event handlers, named after their control and event.

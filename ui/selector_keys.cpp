@@ -3,8 +3,11 @@
 
 #include <QComboBox>
 #include <QKeyEvent>
+#include <utility>
 
 namespace aeon::ui {
+
+SelectorKeys::SelectorKeys(Clock clock) : clock_(std::move(clock)) {}
 
 bool SelectorKeys::handle(QComboBox& box, const QKeyEvent& event,
                           const std::function<void()>& selectionMade) {
@@ -49,8 +52,9 @@ bool SelectorKeys::handle(QComboBox& box, const QKeyEvent& event,
     if (text.isEmpty() || !text.at(0).isPrint() || (event.modifiers() & Qt::ControlModifier)) {
         return false;
     }
-    if (!sinceLastKey_.isValid() || sinceLastKey_.elapsed() >= kSearchIntervalMs) search_.clear();
-    sinceLastKey_.start();
+    const auto now = clock_();
+    if (!lastKey_ || now - *lastKey_ >= kSearchInterval) search_.clear();
+    lastKey_ = now;
     search_ += text;
     for (int i = 0; i < box.count(); ++i) {
         if (box.itemText(i).startsWith(search_, Qt::CaseInsensitive)) {

@@ -39,6 +39,8 @@ class MainFormTest : public QObject {
   private:
     std::unique_ptr<TMainForm> form;
     QStringList errors;
+    // The selector's typed search runs on this clock, moved on by hand.
+    std::chrono::steady_clock::time_point now{};
 
     template <typename T>
     T* child(const char* name) const {
@@ -81,7 +83,7 @@ class MainFormTest : public QObject {
                 errors << QString::fromUtf8(e.kindName()) + ": " + QString::fromUtf8(e.what());
             }
         });
-        form = std::make_unique<TMainForm>();
+        form = std::make_unique<TMainForm>(nullptr, [this] { return now; });
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
@@ -219,14 +221,14 @@ class MainFormTest : public QObject {
         QTest::keyClick(selector(), Qt::Key_Down);
         fillAllRows();
         selector()->setFocus();
-        QTest::qWait(aeon::ui::SelectorKeys::kSearchIntervalMs + 100);
+        now += aeon::ui::SelectorKeys::kSearchInterval;
         QTest::keyClicks(selector(), QStringLiteral("k"));
         QCOMPARE(selector()->currentIndex(), 0);
         QCOMPARE(aeon::currentYearModel().SpanBillionYears, 13.798);
         expectAllRowsCleared();
 
         // Keys in quick succession extend the search: "kosmis" finds the second item.
-        QTest::qWait(aeon::ui::SelectorKeys::kSearchIntervalMs + 100);
+        now += aeon::ui::SelectorKeys::kSearchInterval;
         QTest::keyClicks(selector(), QStringLiteral("kosmis"));
         QCOMPARE(selector()->currentIndex(), 1);
     }
@@ -374,13 +376,6 @@ class MainFormTest : public QObject {
         // Buttons, boxes and the selector offer nothing new.
         QCOMPARE(button(1)->contextMenuPolicy(), Qt::DefaultContextMenu);
         QVERIFY(button(1)->actions().isEmpty());
-    }
-
-    void screenshot() {
-        enter(1, QStringLiteral("65"));
-        QTest::mouseClick(button(1), Qt::LeftButton);
-        const QString path = QStringLiteral(AEONARIUM_SCREENSHOT_PATH);
-        QVERIFY(form->grab().save(path));
     }
 };
 
