@@ -92,14 +92,16 @@ void terminateWithReport() {
 CrashReporter::CrashReporter(Options options)
     : options_(std::move(options)), policy_(options_.clock) {}
 
-CrashReporter* CrashReporter::instance() {
-    return installed;
-}
+CrashReporter::Installation::Installation(CrashReporter& reporter)
+    : previousReporter_(std::exchange(installed, &reporter)),
+      previousHook_(
+          ui::setErrorHook([&reporter](std::exception_ptr error) { reporter.report(error); })),
+      previousTerminate_(std::set_terminate(terminateWithReport)) {}
 
-void CrashReporter::install() {
-    installed = this;
-    ui::setErrorHook([this](std::exception_ptr error) { report(error); });
-    std::set_terminate(terminateWithReport);
+CrashReporter::Installation::~Installation() {
+    std::set_terminate(previousTerminate_);
+    ui::setErrorHook(std::move(previousHook_));
+    installed = previousReporter_;
 }
 
 void CrashReporter::report(const std::exception_ptr& error) {

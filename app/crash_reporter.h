@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 
+#include "handler_guard.h"
 #include "restart_policy.h"
 
 namespace aeon::app {
@@ -25,16 +26,24 @@ class CrashReporter {
 
     explicit CrashReporter(Options options);
 
-    // Takes over error handling: guarded handlers and the terminate handler report here.
-    void install();
+    // While it lives, the reporter handles every error: guarded handlers and the terminate
+    // handler report to it. Its end restores whatever handled errors before.
+    class [[nodiscard]] Installation {
+      public:
+        explicit Installation(CrashReporter& reporter);
+        ~Installation();
+        Installation(const Installation&) = delete;
+        Installation& operator=(const Installation&) = delete;
+
+      private:
+        CrashReporter* previousReporter_;
+        ui::ErrorHook previousHook_;
+        std::terminate_handler previousTerminate_;
+    };
+    Installation install() { return Installation(*this); }
 
     // Reports one error: dialog, log, and a restart where the policy or the user asks for one.
     void report(const std::exception_ptr& error);
-
-    int reportedErrors() const { return policy_.reportedErrors(); }
-
-    // The running program's reporter, once installed.
-    static CrashReporter* instance();
 
   private:
     Options options_;

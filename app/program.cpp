@@ -17,7 +17,7 @@ namespace aeon::app {
 int runProgram(int argc, char** argv, const std::function<void(QWidget&)>& mainWindowShown) {
     LoadRegionalSettings();
     CrashReporter reporter(programReporterOptions(argc, argv));
-    reporter.install();
+    const CrashReporter::Installation installation = reporter.install();
     if (!displayAvailable()) {
         std::fputs(kNoDisplayMessage, stderr);
         return EXIT_FAILURE;

@@ -28,8 +28,8 @@ ErrorHook& hook() {
 
 }  // namespace
 
-void setErrorHook(ErrorHook newHook) {
-    hook() = newHook ? std::move(newHook) : writeToStderr;
+ErrorHook setErrorHook(ErrorHook newHook) {
+    return std::exchange(hook(), newHook ? std::move(newHook) : writeToStderr);
 }
 
 void reportHandlerError(std::exception_ptr error) noexcept {

@@ -8,7 +8,8 @@ namespace aeon::ui {
 
 // The application's error reporting; until one is installed, errors are written to stderr.
 using ErrorHook = std::function<void(std::exception_ptr)>;
-void setErrorHook(ErrorHook hook);
+// Installs `hook` (none: back to stderr) and returns the one it replaces, so it can be restored.
+ErrorHook setErrorHook(ErrorHook hook);
 void reportHandlerError(std::exception_ptr error) noexcept;
 
 // A slot that runs `handler` and hands anything it throws to the error hook.

@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "application.h"
 #include "crash_reporter.h"
@@ -45,6 +46,8 @@ class CrashReporterTest : public QObject {
     int dialogs = 0;
     std::function<void(ErrorDialog&)> onDialog;
     std::unique_ptr<CrashReporter> reporter;
+    std::optional<CrashReporter::Installation> installation;
+    const std::terminate_handler terminateBefore = std::get_terminate();
 
     QString logPath() const { return dir.filePath(QStringLiteral("aeonarium.elf")); }
     int loggedReports() const {
@@ -75,13 +78,33 @@ class CrashReporterTest : public QObject {
             onDialog(d);
         };
         reporter = std::make_unique<CrashReporter>(options);
-        reporter->install();
+        installation.emplace(*reporter);
         aeon::setCurrentRegionalSettings(aeon::RegionalSettings::german());
     }
 
     void cleanup() {
-        aeon::ui::setErrorHook(nullptr);
+        installation.reset();
         reporter.reset();
+    }
+
+    void endingTheInstallationRestoresTheEarlierHandlers() {
+        installation.reset();
+        QVERIFY(std::get_terminate() == terminateBefore);
+        int earlierHookCalls = 0;
+        const auto replaced =
+            aeon::ui::setErrorHook([&](std::exception_ptr) { ++earlierHookCalls; });
+        {
+            const CrashReporter::Installation inner(*reporter);
+            QVERIFY(std::get_terminate() != terminateBefore);
+            aeon::ui::reportHandlerError(
+                std::make_exception_ptr(aeon::EConvertError::notANumber("x")));
+            QCOMPARE(dialogs, 1);
+        }
+        QVERIFY(std::get_terminate() == terminateBefore);
+        aeon::ui::reportHandlerError(std::make_exception_ptr(aeon::EConvertError::notANumber("x")));
+        QCOMPARE(earlierHookCalls, 1);
+        QCOMPARE(dialogs, 1);
+        aeon::ui::setErrorHook(replaced);
     }
 
     void messageIsSanitisedAndEndsWithAFullStop() {
