@@ -23,6 +23,8 @@ CivilDate civilDate(std::int64_t dayNumber);
 int dayOfWeek(std::int64_t dayNumber);
 
 // The range of dates the program reads and writes: 1 January 1 to 31 December 9999.
+inline constexpr int kFirstYear = 1;
+inline constexpr int kLastYear = 9999;
 inline constexpr std::int64_t kFirstDayNumber = -693593;
 inline constexpr std::int64_t kLastDayNumber = 2958465;
 

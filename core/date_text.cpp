@@ -105,8 +105,9 @@ std::optional<std::int64_t> readDate(TextScanner& scan, const RegionalSettings& 
     } else {
         date = {presentYear, first.value, second.value};
     }
-    const bool valid = date.year >= 1 && date.year <= 9999 && date.month >= 1 && date.month <= 12 &&
-                       date.day >= 1 && date.day <= daysInMonth(date.year, date.month);
+    const bool valid = date.year >= kFirstYear && date.year <= kLastYear && date.month >= 1 &&
+                       date.month <= 12 && date.day >= 1 &&
+                       date.day <= daysInMonth(date.year, date.month);
     if (!valid) return {};
     return dayNumber(date);
 }

@@ -26,7 +26,7 @@ Extended fromUnsigned(std::uint64_t n) {
 // factor of one is skipped.
 Extended scaleByPowerOfTen(Extended value, std::int64_t power) {
     if (power == 0) return value;
-    if (power <= -5120) return Extended{};
+    if (power <= kZeroPowerOfTen) return Extended{};
     const bool divide = power < 0;
     const auto magnitude = static_cast<std::size_t>(divide ? -power : power);
     const std::size_t indices[] = {magnitude % 32, (magnitude / 32) % 16, magnitude / 512};
@@ -69,7 +69,7 @@ class Reader {
                     value = value * ten + Extended::fromInt(digit);
                 }
                 mantissaSeen = true;
-                if (inFraction && fractionDigits < 1'000'000'000) ++fractionDigits;
+                if (inFraction && fractionDigits < kMaxCountedFractionDigits) ++fractionDigits;
             }
         };
         accumulate(false);
@@ -85,7 +85,7 @@ class Reader {
             const bool negativeExponent = accept('-');
             if (!negativeExponent) accept('+');
             while (pos_ < text_.size() && isDigit(text_[pos_])) {
-                if (exponent >= 500) fail();
+                if (exponent > kMaxExponent / 10) fail();
                 exponent = exponent * 10 + (text_[pos_++] - '0');
             }
             if (negativeExponent) exponent = -exponent;

@@ -9,8 +9,8 @@ namespace {
 TEST(Calendar, AnchorDays) {
     EXPECT_EQ(dayNumber({1899, 12, 30}), 0);
     EXPECT_EQ(dayNumber({2016, 1, 1}), 42370);
-    EXPECT_EQ(dayNumber({1, 1, 1}), kFirstDayNumber);
-    EXPECT_EQ(dayNumber({9999, 12, 31}), kLastDayNumber);
+    EXPECT_EQ(dayNumber({kFirstYear, 1, 1}), kFirstDayNumber);
+    EXPECT_EQ(dayNumber({kLastYear, 12, 31}), kLastDayNumber);
     EXPECT_EQ(dayOfWeek(42370), 5);  // Friday
     EXPECT_EQ(dayOfWeek(0), 6);      // Saturday
     EXPECT_EQ(dayOfWeek(-1), 5);
