@@ -4,7 +4,7 @@
 # Needs root (or sudo) and the default build (cmake --preset default).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-as_root() { if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi; }
+source scripts/lib.sh
 
 cmake --build --preset default -j2
 rm -f build/default/aeonarium_*.deb

@@ -20,9 +20,7 @@ if [ "${1:-}" = "--for-tests" ]; then
   )
 fi
 
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
+source "$(dirname "$0")/lib.sh"
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,30 @@
+# Shell helpers shared by the setup, test, package and benchmark scripts (source, don't run).
+
+# Runs a command as root: directly when we are root, else through sudo.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# check NAME COMMAND...: runs one check, prints ok/FAILED and counts it in $passed / $failed.
+passed=0
+failed=0
+check() {
+  local name=$1; shift
+  if "$@"; then passed=$((passed + 1)); echo "ok: $name"
+  else failed=$((failed + 1)); echo "FAILED: $name"; fi
+}
+
+# start_display FIRST LAST: starts Xvfb (1280 x 1024) on the first free display number in the range,
+# exports DISPLAY, waits until it answers and sets $xvfb_pid. The caller stops it.
+start_display() {
+  local n
+  for n in $(seq "$1" "$2"); do
+    [ -e "/tmp/.X$n-lock" ] || { DISPLAY=":$n"; break; }
+  done
+  export DISPLAY
+  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  xvfb_pid=$!
+  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+  echo "Xvfb did not start on $DISPLAY" >&2
+  return 1
+}
