@@ -267,8 +267,4 @@ std::string DateTimeToText(double value, const RegionalSettings& settings) {
     return FormatDateTime("c", value, settings);
 }
 
-std::string DateTimeToText(double value) {
-    return DateTimeToText(value, currentRegionalSettings());
-}
-
 }  // namespace aeon

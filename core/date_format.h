@@ -16,7 +16,6 @@ std::string FormatDateTime(std::string_view pattern, double value,
 
 // The short date and, unless the value is exactly midnight, a blank and the long time.
 std::string DateTimeToText(double value, const RegionalSettings& settings);
-std::string DateTimeToText(double value);  // under the current settings
 
 inline constexpr std::size_t kMaxDateTimeTextLength = 256;
 

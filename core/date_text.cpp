@@ -179,10 +179,6 @@ double TextToDate(std::string_view text, const RegionalSettings& settings, int y
     return static_cast<double>(*day);
 }
 
-double TextToDate(std::string_view text) {
-    return TextToDate(text, currentRegionalSettings(), PresentYear());
-}
-
 DateTimeSeconds TextToDateTimeSeconds(std::string_view text, const RegionalSettings& settings,
                                       int year) {
     TextScanner scan(text);

@@ -16,7 +16,6 @@ DateOrder dateOrderOf(std::string_view shortDatePattern);
 // Two-digit years and missing years resolve against `presentYear`.
 // Raises EConvertError (the date error) for a text that is not a date.
 double TextToDate(std::string_view text, const RegionalSettings& settings, int presentYear);
-double TextToDate(std::string_view text);  // current settings and the present year
 
 // The present calendar year (UTC), which resolves two-digit and missing years.
 int PresentYear();

@@ -123,8 +123,4 @@ Extended TextToExtended(std::string_view text, const RegionalSettings& settings)
     return Reader(text, settings.decimalSeparator).read();
 }
 
-Extended TextToExtended(std::string_view text) {
-    return TextToExtended(text, currentRegionalSettings());
-}
-
 }  // namespace aeon

@@ -23,6 +23,5 @@ inline constexpr std::int64_t kMaxCountedFractionDigits = 1'000'000'000;
 inline constexpr std::int64_t kZeroPowerOfTen = -5120;
 
 Extended TextToExtended(std::string_view text, const RegionalSettings& settings);
-Extended TextToExtended(std::string_view text);  // under the current settings
 
 }  // namespace aeon

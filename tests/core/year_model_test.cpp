@@ -133,7 +133,6 @@ TEST(YearModel, SelectionAndCurrentConversion) {
     EXPECT_EQ(currentYearModel().SpanBillionYears, 13.798);
     setCurrentRegionalSettings(RegionalSettings::german());
     EXPECT_EQ(ConvertAge(AgeRow::Millions, "65"), "29.12.2016 06:43:59");
-    EXPECT_EQ(ElapsedToDateText(4.354e17), "31.12.2016");
     setCurrentRegionalSettings(RegionalSettings::fallback());
 }
 
