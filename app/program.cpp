@@ -27,7 +27,8 @@ int runProgram(int argc, char** argv, const std::function<void(QWidget&)>& mainW
     try {
         TMainForm form;
         MainForm = &form;
-        showMainWindow(form, startupShowCommand());
+        // X11 and Wayland hand a starting program no show command: the window opens normally.
+        form.show();
         if (mainWindowShown) mainWindowShown(form);
         const int code = application.exec();
         MainForm = nullptr;

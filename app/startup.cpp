@@ -1,29 +1,9 @@
-// Showing the main window as the launching shell asked.
+// Start-up helpers: whether a display can be reached.
 #include "startup.h"
 
-#include <QWidget>
 #include <cstdlib>
 
 namespace aeon::app {
-
-ShowCommand startupShowCommand() {
-    return ShowCommand::Normal;
-}
-
-void showMainWindow(QWidget& window, ShowCommand command) {
-    switch (command) {
-        case ShowCommand::Maximized:
-            window.showMaximized();
-            break;
-        case ShowCommand::MinimizedNoActivate:
-            window.setAttribute(Qt::WA_ShowWithoutActivating);
-            window.showMinimized();
-            break;
-        case ShowCommand::Normal:
-            window.show();
-            break;
-    }
-}
 
 bool displayAvailable() {
     auto set = [](const char* name) {

@@ -1,17 +1,7 @@
-// Start-up helpers: the display check and the show command of the launching shell.
+// Start-up helpers: whether a display can be reached.
 #pragma once
 
-class QWidget;
-
 namespace aeon::app {
-
-enum class ShowCommand { Normal, Maximized, MinimizedNoActivate };
-
-// X11 and Wayland pass no show command to a starting program, so this is always Normal; it is
-// the one place where a platform that has one would read it.
-ShowCommand startupShowCommand();
-
-void showMainWindow(QWidget& window, ShowCommand command);
 
 // Whether a graphical display can be reached (or a platform was chosen explicitly).
 bool displayAvailable();
