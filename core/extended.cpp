@@ -232,6 +232,12 @@ Extended operator+(const Extended& a, const Extended& b) {
     return pack(big.negative, difference, exp2, false);
 }
 
+Extended operator-(const Extended& a, const Extended& b) {
+    // A NaN keeps its sign: x87 subtracts without negating a NaN operand first.
+    if (a.isNaN() || b.isNaN()) return propagateNaN(a, b);
+    return a + (-b);
+}
+
 Extended operator*(const Extended& a, const Extended& b) {
     if (a.isNaN() || b.isNaN()) return propagateNaN(a, b);
     const bool negative = a.isNegative() != b.isNegative();

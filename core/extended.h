@@ -49,7 +49,7 @@ class Extended {
     Extended operator-() const { return fromBits(signExponent_ ^ 0x8000u, significand_); }
 
     friend Extended operator+(const Extended& a, const Extended& b);
-    friend Extended operator-(const Extended& a, const Extended& b) { return a + (-b); }
+    friend Extended operator-(const Extended& a, const Extended& b);
     friend Extended operator*(const Extended& a, const Extended& b);
     friend Extended operator/(const Extended& a, const Extended& b);
 

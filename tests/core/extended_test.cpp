@@ -23,8 +23,8 @@ std::string show(const Extended& x) {
     return buffer;
 }
 
+// Bit for bit, NaNs included: their sign and payload follow x87's propagation rules too.
 [[maybe_unused]] bool sameBits(const Extended& a, const Extended& b) {
-    if (a.isNaN() || b.isNaN()) return a.isNaN() && b.isNaN();
     return a.signExponent() == b.signExponent() && a.significand() == b.significand();
 }
 
@@ -57,13 +57,9 @@ void expectConversionsAsHardware(const Extended& a) {
     const long double ha = opaque(toHardware(a));
     const double hd = opaque(static_cast<double>(ha));
     const auto stored = a.toDouble();
-    if (std::isnan(hd)) {
-        ASSERT_TRUE(std::isnan(stored.value)) << show(a);
-    } else {
-        ASSERT_EQ(std::bit_cast<std::uint64_t>(stored.value), std::bit_cast<std::uint64_t>(hd))
-            << show(a);
-        ASSERT_EQ(stored.overflow, std::isinf(hd) && !std::isinf(ha)) << show(a);
-    }
+    ASSERT_EQ(std::bit_cast<std::uint64_t>(stored.value), std::bit_cast<std::uint64_t>(hd))
+        << show(a);
+    ASSERT_EQ(stored.overflow, std::isinf(hd) && !std::isinf(ha)) << show(a);
     const bool inRange = ha >= -0x1p63L && ha < 0x1p63L;
     ASSERT_EQ(a.truncToInt64().has_value(), inRange) << show(a);
     if (inRange) {
@@ -73,9 +69,7 @@ void expectConversionsAsHardware(const Extended& a) {
     if (roundsInRange) {
         ASSERT_EQ(a.roundToInt64(), std::optional<std::int64_t>(llrintl(ha))) << show(a);
     }
-    if (!std::isnan(ha)) {
-        ASSERT_PRED2(sameBits, a.truncated(), fromHardware(opaque(truncl(ha)))) << show(a);
-    }
+    ASSERT_PRED2(sameBits, a.truncated(), fromHardware(opaque(truncl(ha)))) << show(a);
     const double d = opaque(std::bit_cast<double>(a.significand() ^ a.signExponent()));
     ASSERT_PRED2(sameBits, Extended::fromDouble(d),
                  fromHardware(opaque(static_cast<long double>(d))));
@@ -124,6 +118,38 @@ TEST(Extended, KnownValues) {
     EXPECT_EQ(show(oneUp + halfUlp), "3FFF:8000000000000002");
 }
 
+// NaN results as x87 gives them, on every processor: invalid operations give the default NaN,
+// a NaN operand comes back quiet with its sign and payload, and of two the larger payload wins.
+TEST(Extended, NaNResultsFollowTheHardwareRules) {
+    const Extended defaultNaN = Extended::fromBits(0xFFFF, 0xC000000000000000);
+    const Extended signalling = Extended::fromBits(0xFFFF, 0x8000000000000003);
+    const Extended quieted = Extended::fromBits(0xFFFF, 0xC000000000000003);
+    const Extended positiveQuiet = Extended::fromBits(0x7FFF, 0xC000000000000005);
+    const Extended one = Extended::fromInt(1);
+    struct Case {
+        Extended result, expected;
+        const char* what;
+    };
+    for (const Case& c : {
+             Case{Extended{} / Extended{}, defaultNaN, "0 / 0"},
+             Case{Extended::infinity(false) - Extended::infinity(false), defaultNaN, "inf - inf"},
+             Case{Extended::infinity(false) - signalling, quieted, "inf - sNaN keeps the sign"},
+             Case{one - signalling, quieted, "1 - sNaN"},
+             Case{signalling * one, quieted, "sNaN * 1"},
+             Case{signalling + positiveQuiet, positiveQuiet, "larger payload wins"},
+             Case{positiveQuiet / signalling, positiveQuiet, "larger payload wins either way"},
+             Case{Extended::fromDouble(std::bit_cast<double>(0xFFF0000000000003u)),
+                  Extended::fromBits(0xFFFF, 0xC000000000001800), "double sNaN widened, quiet"},
+         }) {
+        EXPECT_EQ(c.result.signExponent(), c.expected.signExponent()) << c.what;
+        EXPECT_EQ(c.result.significand(), c.expected.significand()) << c.what;
+    }
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(quieted.toDouble().value), 0xFFF8000000000000u);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(
+                  Extended::fromBits(0x7FFF, 0xC000000000001800).toDouble().value),
+              0x7FF8000000000003u);
+}
+
 TEST(Extended, ErrorsAreResultsNotTraps) {
     const Extended largest = Extended::fromBits(0x7FFE, 0xFFFFFFFFFFFFFFFF);
     EXPECT_TRUE((largest * Extended::fromInt(2)).isInfinite());
@@ -168,8 +194,7 @@ TEST(Extended, DigestOfRandomOperationsIsPlatformIndependent) {
     OperandGenerator gen(4354);
     std::uint64_t digest = 0xcbf29ce484222325u;
     auto mix = [&digest](const Extended& x) {
-        const std::uint64_t word =
-            x.isNaN() ? 0x7FFFu : (x.significand() ^ (std::uint64_t{x.signExponent()} << 48));
+        const std::uint64_t word = x.significand() ^ (std::uint64_t{x.signExponent()} << 48);
         for (int shift = 0; shift < 64; shift += 8) {
             digest = (digest ^ ((word >> shift) & 0xFFu)) * 0x100000001b3u;
         }
@@ -183,7 +208,7 @@ TEST(Extended, DigestOfRandomOperationsIsPlatformIndependent) {
         mix(a / b);
         mix(Extended::fromDouble(a.toDouble().value));
     }
-    EXPECT_EQ(digest, 0x73e3bd60a237a387u)
+    EXPECT_EQ(digest, 0x386f53be3121cf1fu)
         << "digest " << std::hex << digest
         << (kHardwareExtended ? " (hardware-checked platform)" : "");
 }
