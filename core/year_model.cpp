@@ -64,6 +64,11 @@ std::string ConvertAge(const YearModel& model, AgeRow row, std::string_view text
     return YearSecondToDateText(AgeToYearSecond(model, row, age), settings);
 }
 
+std::string ElapsedToDateText(const YearModel& model, double elapsed,
+                              const RegionalSettings& settings) {
+    return YearSecondToDateText(ElapsedToYearSecond(model, elapsed), settings);
+}
+
 std::string YearSecondToDateText(std::int64_t second, const RegionalSettings& settings) {
     // Instants beyond the calendar's years 1..9999 cannot be shown.
     if (second < kFirstSecond || second > kLastSecond) throw EInvalidOp();

@@ -61,6 +61,8 @@ inline constexpr std::int64_t kSecondsPerDay = 86'400;
 // EInvalidOp (an instant outside the years 1 to 9999 is an invalid operation too).
 std::string ConvertAge(const YearModel& model, AgeRow row, std::string_view text,
                        const RegionalSettings& settings);
+std::string ElapsedToDateText(const YearModel& model, double elapsed,
+                              const RegionalSettings& settings);
 std::string YearSecondToDateText(std::int64_t second, const RegionalSettings& settings);
 
 // The arithmetic alone: the second of the model year (counted from kCalendarStart) at which an

@@ -69,6 +69,8 @@ TEST(ConvertAge, AFullSecondBeforeTheStartShowsTheOldYear) {
     EXPECT_EQ(YearSecondToDateText(-1, RegionalSettings::german()), "31.12.2015 23:59:59");
     EXPECT_EQ(YearSecondToDateText(0, RegionalSettings::german()), "01.01.2016");
     EXPECT_EQ(YearSecondToDateText(31'536'000, RegionalSettings::german()), "31.12.2016");
+    EXPECT_EQ(ElapsedToDateText(kYearModels[0].model, 4.354e17, RegionalSettings::german()),
+              "31.12.2016");
 }
 
 TEST(ConvertAge, NoWrapAroundFarFromTheYear) {
