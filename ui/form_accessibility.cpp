@@ -1,0 +1,107 @@
+// Accessible objects for the window and its result labels.
+#include "form_accessibility.h"
+
+#include <QAccessibleWidget>
+#include <QFontMetrics>
+#include <QLabel>
+
+namespace aeon::ui {
+namespace {
+
+// A label of the form: a static text named by what it shows, offered read-only as text.
+class FormLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    explicit FormLabelAccessible(QLabel* label)
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text t) const override {
+        // QLabel announces a name change with every new text as long as no fixed name is set.
+        if (t == QAccessible::Name && label().accessibleName().isEmpty()) return shown();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.readOnly = true;
+        return s;
+    }
+
+    // Text interface: the whole text, no selection, no caret.
+    QString text(int startOffset, int endOffset) const override {
+        const QString all = shown();
+        if (endOffset < 0 || endOffset > all.size()) endOffset = all.size();
+        if (startOffset < 0 || startOffset >= endOffset) return {};
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(shown().size()); }
+    void selection(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = offset;
+        *endOffset = offset;
+        return {};
+    }
+
+    QRect characterRect(int offset) const override {
+        const QString all = shown();
+        if (offset < 0 || offset >= all.size()) return {};
+        const QFontMetrics metrics(label().font());
+        const QRect contents = label().contentsRect();
+        const int left = metrics.horizontalAdvance(all.left(offset));
+        const int width = metrics.horizontalAdvance(all.mid(offset, 1));
+        const QRect local(contents.left() + left, contents.top(), width, contents.height());
+        return QRect(label().mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        for (int i = 0; i < characterCount(); ++i) {
+            if (characterRect(i).contains(point)) return i;
+        }
+        return -1;
+    }
+
+  private:
+    const QLabel& label() const { return *static_cast<const QLabel*>(widget()); }
+    QString shown() const { return label().text(); }
+};
+
+// Qt's accessibility cache owns what a factory returns.
+QAccessibleInterface* formAccessibleFactory(const QString& className, QObject* object) {
+    if (object == nullptr || !object->isWidgetType()) return nullptr;
+    auto* widget = static_cast<QWidget*>(object);
+    // The form is a plain widget, which would be exposed as a pane ("filler"), not as a window.
+    if (className == QLatin1String("TMainForm")) {
+        return new QAccessibleWidget(widget, QAccessible::Window);
+    }
+    const QWidget* parent = widget->parentWidget();
+    if (className == QLatin1String("QLabel") && parent != nullptr &&
+        parent->inherits("TMainForm")) {
+        return new FormLabelAccessible(static_cast<QLabel*>(widget));
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void installFormAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(formAccessibleFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+}  // namespace aeon::ui
