@@ -2,8 +2,10 @@
 #include "form_accessibility.h"
 
 #include <QAccessibleWidget>
-#include <QFontMetrics>
 #include <QLabel>
+#include <QTextLayout>
+#include <algorithm>
+#include <cstdlib>
 
 namespace aeon::ui {
 namespace {
@@ -56,14 +58,19 @@ class FormLabelAccessible : public QAccessibleWidget, public QAccessibleTextInte
         return {};
     }
 
+    // Where a character is drawn, right-to-left runs included, in screen coordinates.
     QRect characterRect(int offset) const override {
         const QString all = shown();
         if (offset < 0 || offset >= all.size()) return {};
-        const QFontMetrics metrics(label().font());
+        QTextLayout layout(all, label().font());
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const int from = qRound(line.cursorToX(offset));
+        const int to = qRound(line.cursorToX(offset + 1));
         const QRect contents = label().contentsRect();
-        const int left = metrics.horizontalAdvance(all.left(offset));
-        const int width = metrics.horizontalAdvance(all.mid(offset, 1));
-        const QRect local(contents.left() + left, contents.top(), width, contents.height());
+        const QRect local(contents.left() + std::min(from, to), contents.top(), std::abs(to - from),
+                          contents.height());
         return QRect(label().mapToGlobal(local.topLeft()), local.size());
     }
     int offsetAtPoint(const QPoint& point) const override {
