@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QTextLayout>
 #include <algorithm>
-#include <cstdlib>
+#include <cmath>
 
 namespace aeon::ui {
 namespace {
@@ -63,14 +63,22 @@ class FormLabelAccessible : public QAccessibleWidget, public QAccessibleTextInte
         const QString all = shown();
         if (offset < 0 || offset >= all.size()) return {};
         QTextLayout layout(all, label().font());
+        QTextOption option;
+        option.setTextDirection(label().layoutDirection());  // as the label paints it
+        layout.setTextOption(option);
         layout.beginLayout();
         const QTextLine line = layout.createLine();
         layout.endLayout();
-        const int from = qRound(line.cursorToX(offset));
-        const int to = qRound(line.cursorToX(offset + 1));
+        // The far edge is where the next character starts, unless that lies in another run (then
+        // the character's own trailing edge is nearer); this also splits a ligature's glyph.
+        const qreal lead = line.cursorToX(offset, QTextLine::Leading);
+        const qreal trail = line.cursorToX(offset, QTextLine::Trailing);
+        const qreal next = line.cursorToX(offset + 1);
+        const qreal far = std::abs(next - lead) <= std::abs(trail - lead) ? next : trail;
+        const int from = qRound(std::min(lead, far));
+        const int to = qRound(std::max(lead, far));
         const QRect contents = label().contentsRect();
-        const QRect local(contents.left() + std::min(from, to), contents.top(), std::abs(to - from),
-                          contents.height());
+        const QRect local(contents.left() + from, contents.top(), to - from, contents.height());
         return QRect(label().mapToGlobal(local.topLeft()), local.size());
     }
     int offsetAtPoint(const QPoint& point) const override {

@@ -134,6 +134,49 @@ class FormAccessibilityTest : public QObject {
         QVERIFY(text->characterRect(19).isNull());
     }
 
+    // Each character's place, as a screen reader's review or magnifier asks for it: inside the
+    // label, no two in the same place, and in visual order also where the text runs right to left.
+    void charactersLieWhereTheyAreDrawn_data() {
+        QTest::addColumn<bool>("arabicDayNames");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("Arabic weekday first") << true;
+    }
+    void charactersLieWhereTheyAreDrawn() {
+        QFETCH(bool, arabicDayNames);
+        aeon::RegionalSettings settings = aeon::RegionalSettings::german();
+        if (arabicDayNames) {
+            settings.shortDatePattern = "dddd d.MM.yyyy";
+            settings.longDayNames = {"الأحد",  "الاثنين", "الثلاثاء", "الأربعاء",
+                                     "الخميس", "الجمعة",  "السبت"};
+        }
+        aeon::setCurrentRegionalSettings(settings);
+        convert(0, QStringLiteral("1"));
+        QAccessibleTextInterface* text = accessible(result(0))->textInterface();
+        const int count = text->characterCount();
+        QCOMPARE(count, static_cast<int>(result(0)->text().size()));
+        const QRect labelOnScreen(result(0)->mapToGlobal(QPoint(0, 0)), result(0)->size());
+        QList<QRect> places;
+        for (int i = 0; i < count; ++i) {
+            const QRect place = text->characterRect(i);
+            // A blank between runs of both directions may get no width of its own.
+            QVERIFY(place.left() >= labelOnScreen.left());
+            QVERIFY(place.left() + place.width() <= labelOnScreen.left() + labelOnScreen.width());
+            QCOMPARE(place.top(), labelOnScreen.top());
+            if (place.width() == 0) continue;
+            for (const QRect& other : places) QVERIFY(!other.intersects(place));
+            places << place;
+        }
+        const QRect first = text->characterRect(0);
+        const QRect last = text->characterRect(count - 1);
+        // The weekday starts the text but stands at its right end, after the time.
+        if (arabicDayNames) {
+            QVERIFY(first.left() > last.left());
+        } else {
+            QVERIFY(first.left() < last.left());
+        }
+        QCOMPARE(text->offsetAtPoint(first.center()), 0);
+    }
+
     void otherControlsKeepTheirNames() {
         for (int row = 0; row < 6; ++row) {
             const QString unit = QString::fromUtf8(kRows[row].unit);
