@@ -27,9 +27,8 @@ ErrorDialog::ErrorDialog(const QString& message, const QString& report, bool off
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("ErrorDialog"));
     setWindowTitle(QStringLiteral("AEONARIUM – Fehler"));
-    // The main window ignores input while the dialog is open; were the dialog below an
-    // always-on-top window, it could be hidden and the program would look frozen. So it joins that
-    // layer.
+    // The main window ignores input while the dialog is open: were the dialog below that
+    // always-on-top window, the program would look frozen. So the dialog joins its layer.
     if (anyWindowStaysOnTop()) setWindowFlag(Qt::WindowStaysOnTopHint);
 
     auto* header = new QLabel(QStringLiteral("<b>In AEONARIUM ist ein Fehler aufgetreten.</b>"));
