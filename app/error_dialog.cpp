@@ -1,6 +1,7 @@
 // Builds the error dialog; it has no owner, no close box and its own taskbar entry.
 #include "error_dialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -8,13 +9,27 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace aeon::app {
+namespace {
+
+bool anyWindowStaysOnTop() {
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* w) {
+        return w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+    });
+}
+
+}  // namespace
 
 ErrorDialog::ErrorDialog(const QString& message, const QString& report, bool offerRestart)
     : QDialog(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
     setObjectName(QStringLiteral("ErrorDialog"));
     setWindowTitle(QStringLiteral("AEONARIUM – Fehler"));
+    // The main window ignores input while the dialog is open: were the dialog below that
+    // always-on-top window, the program would look frozen. So the dialog joins its layer.
+    if (anyWindowStaysOnTop()) setWindowFlag(Qt::WindowStaysOnTopHint);
 
     auto* header = new QLabel(QStringLiteral("<b>In AEONARIUM ist ein Fehler aufgetreten.</b>"));
     header->setObjectName(QStringLiteral("Header"));

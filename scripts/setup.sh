@@ -2,6 +2,7 @@
 # Installs the Debian packages and locales that AEONARIUM needs (idempotent).
 # Usage: scripts/setup.sh [--for-tests]
 set -euo pipefail
+test_locales=()
 
 # What building and running needs; the test suite needs the second list as well.
 packages=(
@@ -17,7 +18,10 @@ if [ "${1:-}" = "--for-tests" ]; then
     xvfb xauth openbox xdotool wmctrl x11-utils
     g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user
     desktop-file-utils appstream dpkg-dev file man-db time lintian
+    dbus-x11 at-spi2-core python3-pyatspi
   )
+  # The end-to-end test checks the window's room under these (locales-all provides them).
+  test_locales=(ar_SA ja_JP nb_NO)
 fi
 
 source "$(dirname "$0")/lib.sh"
@@ -33,7 +37,7 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 
 # The tests load these locales by name.
-for loc in de_DE en_US cs_CZ; do
+for loc in de_DE en_US cs_CZ "${test_locales[@]}"; do
   if ! locale -a 2>/dev/null | grep -qi "^${loc}\.utf-\?8$"; then
     as_root localedef -i "$loc" -f UTF-8 "$loc.UTF-8"
   fi

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kDesignPixelHeight = 11;
 constexpr int kDesignDpi = 96;
-constexpr int kDesignTextHeight = 13;
 constexpr const char* kWineTahoma = "/usr/share/wine/fonts/tahoma.ttf";
 
 }  // namespace

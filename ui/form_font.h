@@ -6,6 +6,9 @@ class QWidget;
 
 namespace aeon::ui {
 
+// The text height the form's coordinates were laid out for; scaling multiplies by measured / this.
+inline constexpr int kDesignTextHeight = 13;
+
 // Makes Tahoma available: where the system lacks it, registers the metric-compatible copy that
 // Debian's fonts-wine installs outside the font path.
 void ensureTahoma();

@@ -8,8 +8,10 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "form_accessibility.h"
 #include "form_font.h"
 #include "handler_guard.h"
+#include "result_room.h"
 #include "ui_mainform.h"
 
 TMainForm* MainForm = nullptr;
@@ -17,6 +19,8 @@ TMainForm* MainForm = nullptr;
 namespace {
 
 constexpr const char* kNoResult = "--";
+// Room kept right of the widest result, in pixels of the designed form.
+constexpr int kResultMargin = 8;
 
 }  // namespace
 
@@ -25,6 +29,7 @@ TMainForm::TMainForm(QWidget* parent, aeon::ui::SelectorKeys::Clock searchClock)
       ui_(std::make_unique<Ui::TMainForm>()),
       selectorKeys_(std::move(searchClock)) {
     aeon::ui::ensureTahoma();
+    aeon::ui::installFormAccessibility();
     ui_->setupUi(this);
     // A fixed dialog frame with a close button only, above other windows, with its own taskbar
     // entry; the background is the button face, as on a dialog.
@@ -32,6 +37,8 @@ TMainForm::TMainForm(QWidget* parent, aeon::ui::SelectorKeys::Clock searchClock)
                    Qt::WindowCloseButtonHint | Qt::WindowStaysOnTopHint);
     setBackgroundRole(QPalette::Button);
     textHeight_ = aeon::ui::applyFormFont(*this, logicalDpiY());
+    designWidth_ = width();
+    resultMargin_ = aeon::ui::mulDiv(kResultMargin, textHeight_, aeon::ui::kDesignTextHeight);
 
     rows_ = {{
         {ui_->Edit1, ui_->Button1, ui_->Label17, aeon::AgeRow::Millions},
@@ -124,6 +131,7 @@ void TMainForm::ComboBox1Change() {
     // Each emptied box runs its change handler before the next one is emptied.
     for (const Row& row : rows_) row.edit->clear();
     for (const Row& row : rows_) setLabelText(*row.result, QString::fromLatin1(kNoResult));
+    fitResults();
 }
 
 // Labels keep their left edge and take the width of their text and the form's text height.
@@ -137,6 +145,16 @@ void TMainForm::convertRow(std::size_t n) {
     // A failed conversion throws before the label is touched.
     const std::string result = aeon::ConvertAge(row.ageRow, row.edit->text().toStdString());
     setLabelText(*row.result, QString::fromStdString(result));
+    fitResults();
+}
+
+// Widens the window where a result would be cut off by its edge; back to the designed width
+// once the results fit again. The user still cannot resize it.
+void TMainForm::fitResults() {
+    std::array<const QLabel*, 6> results{};
+    for (std::size_t n = 0; n < rows_.size(); ++n) results[n] = rows_[n].result;
+    const int wanted = aeon::ui::clientWidthFor(designWidth_, resultMargin_, results);
+    if (wanted != width()) setFixedWidth(wanted);
 }
 
 void TMainForm::updateButton(std::size_t n) {
@@ -155,6 +173,11 @@ bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TMainForm::handleButtonKey(QPushButton& button, const QKeyEvent& event) {
+    // Labels never take the focus, so Ctrl+C on a row's button copies that row's result.
+    if (event.key() == Qt::Key_C && event.modifiers() == Qt::ControlModifier) {
+        copyResultOf(button);
+        return true;
+    }
     if (event.modifiers() & ~Qt::KeypadModifier) return false;
     switch (event.key()) {
         case Qt::Key_Return:
@@ -171,5 +194,11 @@ bool TMainForm::handleButtonKey(QPushButton& button, const QKeyEvent& event) {
             return true;
         default:
             return false;
+    }
+}
+
+void TMainForm::copyResultOf(const QPushButton& button) const {
+    for (const Row& row : rows_) {
+        if (row.button == &button) QGuiApplication::clipboard()->setText(row.result->text());
     }
 }

@@ -55,13 +55,17 @@ class TMainForm : public QWidget {
     void setLabelText(QLabel& label, const QString& text) const;
     void convertRow(std::size_t n);
     void updateButton(std::size_t n);
+    void fitResults();
     void connectHandlers();
     static void addCopyAction(QLabel& label);
     bool handleButtonKey(QPushButton& button, const QKeyEvent& event);
+    void copyResultOf(const QPushButton& button) const;
 
     std::unique_ptr<Ui::TMainForm> ui_;
     std::array<Row, 6> rows_;
     int textHeight_ = 13;
+    int designWidth_ = 0;
+    int resultMargin_ = 0;
     aeon::ui::SelectorKeys selectorKeys_;
 };
 

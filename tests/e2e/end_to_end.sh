@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# End to end: the real aeonarium executable on an X server with a window manager, driven by
-# real key events. Usage: end_to_end.sh PATH_TO_AEONARIUM
+# End to end: the real aeonarium executable on an X server with a window manager and the
+# accessibility bus, driven by real key and mouse events. Usage: end_to_end.sh PATH_TO_AEONARIUM
 set -u
 app_source=$1
 work=$(mktemp -d)
@@ -23,6 +23,17 @@ Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 openbox >/dev/null 2>&1 & pids+=($!)
+# A session bus with the accessibility bus switched on, as a desktop running a screen reader has.
+eval "$(dbus-launch --sh-syntax)"
+pids+=("$DBUS_SESSION_BUS_PID")
+/usr/libexec/at-spi-bus-launcher >/dev/null 2>&1 & pids+=($!)
+for _ in $(seq 50); do
+  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+    variant:boolean:true >/dev/null 2>&1 && break
+  sleep 0.1
+done
+probe() { /usr/bin/python3 "$(dirname "$0")/atspi_probe.py" "$@"; }
 sleep 0.5
 
 check() {  # check NAME CONDITION...
@@ -37,8 +48,8 @@ fresh_copy() {
   cp "$app_source" "$work/aeonarium"
 }
 
-start_app() {  # start_app LOCALE; sets app_pid and main_window
-  (cd "$work" && exec env LC_ALL="$1" "$work/aeonarium" >/dev/null 2>&1) &
+start_app() {  # start_app LOCALE [NAME=VALUE...]; sets app_pid and main_window
+  (cd "$work" && exec env LC_ALL="$1" "${@:2}" "$work/aeonarium" >/dev/null 2>&1) &
   app_pid=$!
   main_window=$(xdotool search --sync --onlyvisible --pid "$app_pid" --name '^AEONARIUM$' | head -1)
   xdotool windowactivate --sync "$main_window" 2>/dev/null
@@ -138,6 +149,147 @@ fi
 message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$app_source" 2>&1)
 check "no display: exit code 1" test $? -eq 1
 check "no display: a clear message" grep -q "keine Anzeige erreichbar" <<<"$message"
+
+# The window for every user: a screen reader reads it, nothing is cut off, no dialog is hidden.
+units=("Milliarden Jahre" "Millionen Jahre" "Hunderttausend Jahre" "Tausend Jahre" "Hundert Jahre"
+       "Jahre")
+ages=(1 65 2 6899 1 2000)
+model0=("04.12.2016 13:07:31" "29.12.2016 06:43:59" "30.12.2016 23:52:22" "30.12.2016 19:37:12"
+        "30.12.2016 23:59:59" "30.12.2016 23:59:55")
+model1=("10.10.2016 02:27:51" "25.12.2016 16:14:24" "30.12.2016 23:36:24" "30.12.2016 10:26:23"
+        "30.12.2016 23:59:59" "30.12.2016 23:59:45")
+
+# From the selector: each row's box, its button pressed, on to the next; ends on the selector.
+convert_rows() {
+  xdotool key --delay 30 Tab
+  for age in "$@"; do
+    xdotool type --delay 30 "$age"
+    xdotool key --delay 30 Tab Return Tab
+  done
+}
+convert_command=(bash -c "$(declare -f convert_rows); convert_rows ${ages[*]}")
+
+field() {  # field TREE ROLE DESCRIPTION COLUMN: a column of the first object of that role and description
+  awk -F'\t' -v role="$2" -v desc="$3" -v col="$4" \
+    '$1 == role && $3 == desc { print $col; exit }' <<<"$1"
+}
+
+# Every result read through the accessibility bus: heard as it changes, then found in the tree
+# as the label's name and text, described by its row.
+check_results_read() {  # check_results_read MODEL HEARD TREE EXPECTED...
+  local model=$1 heard=$2 tree=$3; shift 3
+  local row=0 expected
+  for expected in "$@"; do
+    local desc="Ergebnis: ${units[$row]}"
+    check "model $model, $desc: announced" grep -qxF "$desc	$expected" <<<"$heard"
+    check "model $model, $desc: read as its name" test "$(field "$tree" label "$desc" 2)" = "$expected"
+    check "model $model, $desc: read as its text" test "$(field "$tree" label "$desc" 4)" = "$expected"
+    row=$((row + 1))
+  done
+}
+
+# 6. A screen reader reads the window, every result in both models and what each button does.
+fresh_copy
+start_app de_DE.UTF-8
+tree=$(probe "$app_pid" tree)
+check "the window is a frame named AEONARIUM" \
+  test "$(head -1 <<<"$tree" | cut -f1,2)" = "frame	AEONARIUM"
+check "a result reads -- before a conversion" \
+  test "$(field "$tree" label "Ergebnis: Millionen Jahre" 2)" = "--"
+check "the millions box keeps its name" \
+  grep -qF $'text\tVor … Millionen Jahren\t' <<<"$tree"
+for unit in "${units[@]}"; do
+  check "the $unit button keeps its name and says what it does" \
+    grep -qF "push button	Umrechnen: $unit	In Datum umrechnen: $unit	" <<<"$tree"
+done
+heard=$(probe "$app_pid" announce "${convert_command[@]}")
+check_results_read 0 "$heard" "$(probe "$app_pid" tree)" "${model0[@]}"
+heard=$(probe "$app_pid" announce bash -c "xdotool key Down; $(declare -f convert_rows); convert_rows ${ages[*]}")
+check "the model change announces the cleared rows" \
+  grep -qxF "Ergebnis: Jahre	--" <<<"$heard"
+check_results_read 1 "$heard" "$(probe "$app_pid" tree)" "${model1[@]}"
+close_and_wait "$app_pid" "$main_window"
+
+# 7. Whatever the language or text size, every label lies inside the client area, which only
+#    grows where a result needs it and stays fixed for the user.
+client_size() { xdotool getwindowgeometry "$1" | sed -n 's/^ *Geometry: //p'; }
+not_resizable() {
+  local hints; hints=$(xprop -id "$1" WM_NORMAL_HINTS)
+  local min max
+  min=$(sed -n 's/.*minimum size: //p' <<<"$hints")
+  max=$(sed -n 's/.*maximum size: //p' <<<"$hints")
+  test -n "$min" -a "$min" = "$max"
+}
+labels_inside() {  # labels_inside TREE: each label's right edge at most the frame's
+  awk -F'\t' 'NR == 1 { split($5, f, " "); edge = f[1] + f[3]; next }
+              $1 == "label" { split($5, e, " "); if (e[1] + e[3] > edge) { print $2; bad = 1 } }
+              END { exit bad }' <<<"$1"
+}
+for setting in de_DE en_US ar_SA ja_JP nb_NO en_US@144; do
+  locale=${setting%@*}.UTF-8
+  dpi_env=()
+  [ "$setting" != "${setting%@*}" ] && dpi_env=(QT_FONT_DPI="${setting#*@}")
+  fresh_copy
+  start_app "$locale" "${dpi_env[@]}"
+  convert_rows "${ages[@]}"
+  sleep 0.5
+  tree=$(probe "$app_pid" tree)
+  check "$setting: every label inside the client area" labels_inside "$tree"
+  check "$setting: the user cannot resize the window" not_resizable "$main_window"
+  echo "client area under $setting: $(client_size "$main_window")"
+  [ "$setting" = de_DE ] && check "de_DE: the client area stays 505x316" \
+    test "$(client_size "$main_window")" = "505x316"
+  close_and_wait "$app_pid" "$main_window"
+done
+
+# 8. The error dialog is stacked above the always-on-top main window when it opens and again after
+#    the main window is clicked, with the window in the middle of the screen or scaled up.
+stacking() {  # the window manager's stacking order, bottom to top, as decimal ids
+  xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^.*# //; s/, /\n/g' |
+    while read -r id; do printf '%d\n' "$id"; done
+}
+stacked_above() {  # stacked_above UPPER LOWER
+  local order upper lower
+  order=$(stacking)
+  upper=$(grep -nxF "$1" <<<"$order" | cut -d: -f1)
+  lower=$(grep -nxF "$2" <<<"$order" | cut -d: -f1)
+  test -n "$upper" -a -n "$lower" && test "$upper" -gt "$lower"
+}
+wait_for_unactivated_dialog() {  # the dialog as the window manager placed it, untouched
+  for _ in $(seq 50); do
+    local d; d=$(dialog_window)
+    if [ -n "$d" ]; then sleep 0.3; echo "$d"; return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+fresh_copy
+start_app de_DE.UTF-8
+xdotool windowmove --sync "$main_window" 387 354
+xdotool windowactivate --sync "$main_window" 2>/dev/null
+enter_millions x
+dialog=$(wait_for_unactivated_dialog)
+check "mid-screen: the dialog opens" test -n "$dialog"
+check "mid-screen: the dialog opens above the main window" stacked_above "$dialog" "$main_window"
+eval "$(xdotool getwindowgeometry --shell "$main_window")"
+xdotool mousemove $((X + 20)) $((Y + 300)) click 1  # beside the dialog, on the credit line
+sleep 0.5
+check "mid-screen: above the main window after a click on it" stacked_above "$dialog" "$main_window"
+xdotool windowactivate --sync "$dialog" 2>/dev/null
+xdotool key Return
+sleep 0.3
+close_and_wait "$app_pid" "$main_window"
+check "mid-screen: the program goes on and exits 0" test "$exit_code" -eq 0
+
+fresh_copy
+start_app de_DE.UTF-8 QT_SCALE_FACTOR=2
+enter_millions x
+dialog=$(wait_for_unactivated_dialog)
+check "scaled: the first dialog opens above the main window" stacked_above "$dialog" "$main_window"
+xdotool windowactivate --sync "$dialog" 2>/dev/null
+xdotool key Return
+sleep 0.3
+close_and_wait "$app_pid" "$main_window"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -350,7 +350,7 @@ class MainFormTest : public QObject {
     void accessibleNamesSayTheRow() {
         QCOMPARE(edit(1)->accessibleName(), QStringLiteral("Vor … Millionen Jahren"));
         QCOMPARE(button(1)->accessibleName(), QStringLiteral("Umrechnen: Millionen Jahre"));
-        QCOMPARE(result(1)->accessibleName(), QStringLiteral("Ergebnis: Millionen Jahre"));
+        QCOMPARE(result(1)->accessibleDescription(), QStringLiteral("Ergebnis: Millionen Jahre"));
         QCOMPARE(edit(5)->accessibleName(), QStringLiteral("Vor … Jahren"));
     }
 
