@@ -4,9 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
+#include <optional>
 #include <utility>
+
+#include "log_files.h"
 
 namespace aeon::app {
 
@@ -14,10 +15,12 @@ const QString ReportLog::kReportHeader = QStringLiteral("===== AEONARIUM-Fehlerb
 
 namespace {
 
-// Text kept aside from a damaged log goes next to it, so nothing is silently lost.
-void keepAside(const QString& path, const QByteArray& damaged) {
-    QFile aside(path + QStringLiteral(".damaged"));
-    if (aside.open(QIODevice::Append)) aside.write(damaged);
+// The damaged text goes next to the log before the log is replaced, so nothing is silently
+// lost; where it cannot be put aside, the log is not touched (Unusable).
+template <typename Copy>
+void keepAside(const QString& path, Copy copy) {
+    const QString aside = path + QStringLiteral(".damaged");
+    copy(logfiles::openForAppending(aside), aside);
 }
 
 }  // namespace
@@ -46,41 +49,58 @@ QStringList ReportLog::splitReports(const QString& text, QString* unrecognised) 
     return reports;
 }
 
-QString ReportLog::append(const QString& report) const {
-    if (appendAt(primaryPath_, report)) return primaryPath_;
+QString ReportLog::append(const QString& report, QString* failure) const {
+    QStringList reasons;
     const QString fallback = QDir(fallbackFolder_).filePath(QFileInfo(primaryPath_).fileName());
-    if (QDir().mkpath(fallbackFolder_) && appendAt(fallback, report)) return fallback;
+    for (const QString& path : {primaryPath_, fallback}) {
+        try {
+            if (path == fallback && !QDir().mkpath(fallbackFolder_)) {
+                reasons << fallbackFolder_ + QStringLiteral(": Ordner kann nicht angelegt werden");
+                continue;
+            }
+            appendAt(path, report);
+            return path;
+        } catch (const std::exception& error) {
+            reasons << QString::fromUtf8(error.what());
+        }
+    }
+    if (failure != nullptr) *failure = reasons.join(QStringLiteral("; "));
     return {};
 }
 
-bool ReportLog::appendAt(const QString& path, const QString& report) const {
+void ReportLog::appendAt(const QString& path, const QString& report) {
     // Two copies of the program may report at once: the lock serialises read-modify-write.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    lock.setStaleLockTime(30'000);
-    if (!lock.tryLock(10'000)) return false;
+    const logfiles::Lock lock(path + QStringLiteral(".lock"), 10'000);
 
-    QFile existing(path);
-    if (!existing.open(QIODevice::ReadWrite)) return false;
-    const QByteArray raw = existing.readAll();
-    existing.close();
-
-    const QString text = QString::fromUtf8(raw);
-    QString unrecognised;
-    QStringList reports = splitReports(text, &unrecognised);
-    const bool damaged =
-        !unrecognised.trimmed().isEmpty() || text.toUtf8() != raw;  // not valid UTF-8
-    if (damaged) keepAside(path, raw);
+    QStringList reports;
+    if (const logfiles::Descriptor existing = logfiles::openToReplace(path); existing.isOpen()) {
+        const std::optional<QByteArray> raw = logfiles::readAtMost(existing, kMaxReadBytes, path);
+        if (!raw) {
+            keepAside(path, [&](const logfiles::Descriptor& aside, const QString& asidePath) {
+                logfiles::appendFile(aside, existing, asidePath);
+            });
+        } else {
+            const QString text = QString::fromUtf8(*raw);
+            QString unrecognised;
+            reports = splitReports(text, &unrecognised);
+            const bool damaged =
+                !unrecognised.trimmed().isEmpty() || text.toUtf8() != *raw;  // not valid UTF-8
+            if (damaged) {
+                keepAside(path, [&](const logfiles::Descriptor& aside, const QString& asidePath) {
+                    logfiles::appendBytes(aside, *raw, asidePath);
+                });
+            }
+        }
+    }
     reports << report;
     while (reports.size() > kMaxReports) reports.removeFirst();
 
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return false;
+    QByteArray content;
     for (const QString& r : reports) {
-        QString entry = r;
-        if (!entry.endsWith(QLatin1Char('\n'))) entry += QLatin1Char('\n');
-        out.write(entry.toUtf8());
+        content += r.toUtf8();
+        if (!r.endsWith(QLatin1Char('\n'))) content += '\n';
     }
-    return out.commit();
+    logfiles::replaceWhole(path, content);
 }
 
 }  // namespace aeon::app
