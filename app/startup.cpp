@@ -2,7 +2,6 @@
 #include "startup.h"
 
 #include <QWidget>
-#include <cstdlib>
 
 namespace aeon::app {
 
@@ -23,14 +22,6 @@ void showMainWindow(QWidget& window, ShowCommand command) {
             window.show();
             break;
     }
-}
-
-bool displayAvailable() {
-    auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr && *value != '\0';
-    };
-    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY");
 }
 
 }  // namespace aeon::app
