@@ -15,12 +15,10 @@ const QString ReportLog::kReportHeader = QStringLiteral("===== AEONARIUM-Fehlerb
 
 namespace {
 
-// The damaged text goes next to the log before the log is replaced, so nothing is silently
-// lost; where it cannot be put aside, the log is not touched (Unusable).
-template <typename Copy>
-void keepAside(const QString& path, Copy copy) {
-    const QString aside = path + QStringLiteral(".damaged");
-    copy(logfiles::openForAppending(aside), aside);
+// Text that is not a report goes next to the log before the log is replaced, so nothing is
+// silently lost; where it cannot be put aside (Unusable), the log is not touched.
+QString asidePath(const QString& path) {
+    return path + QStringLiteral(".damaged");
 }
 
 }  // namespace
@@ -76,9 +74,8 @@ void ReportLog::appendAt(const QString& path, const QString& report) {
     if (const logfiles::Descriptor existing = logfiles::openToReplace(path); existing.isOpen()) {
         const std::optional<QByteArray> raw = logfiles::readAtMost(existing, kMaxReadBytes, path);
         if (!raw) {
-            keepAside(path, [&](const logfiles::Descriptor& aside, const QString& asidePath) {
-                logfiles::appendFile(aside, existing, asidePath);
-            });
+            logfiles::appendFile(logfiles::openForAppending(asidePath(path)), existing,
+                                 asidePath(path));
         } else {
             const QString text = QString::fromUtf8(*raw);
             QString unrecognised;
@@ -86,9 +83,8 @@ void ReportLog::appendAt(const QString& path, const QString& report) {
             const bool damaged =
                 !unrecognised.trimmed().isEmpty() || text.toUtf8() != *raw;  // not valid UTF-8
             if (damaged) {
-                keepAside(path, [&](const logfiles::Descriptor& aside, const QString& asidePath) {
-                    logfiles::appendBytes(aside, *raw, asidePath);
-                });
+                logfiles::appendBytes(logfiles::openForAppending(asidePath(path)), *raw,
+                                      asidePath(path));
             }
         }
     }
