@@ -3,8 +3,6 @@
 
 #include <vector>
 
-#include "errors.h"
-
 namespace aeon::cli {
 
 std::optional<AgeRow> parseRow(std::string_view name) {

@@ -8,7 +8,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "batch_line.h"
 #include "cli_options.h"
 #include "famous_events.h"
 #include "utf8.h"
@@ -238,6 +240,32 @@ TEST(CliExecutable, EventsTableShowsTheConversionOfEachAge) {
         }
         EXPECT_FALSE(std::getline(lines, line));
     }
+}
+
+// Whatever the bytes, an escaped field holds no control character and nothing that escaping
+// would change again except the doubled backslash: every byte pair and the UTF-8 edge cases.
+TEST(BatchFields, EscapedTextIsPlainUtf8) {
+    std::vector<std::string> texts = {"\xE0\xA0\x80",     "\xEF\xBF\xBF",     "\xF0\x90\x80\x80",
+                                      "\xF4\x8F\xBF\xBF", "\xF4\x90\x80\x80", "\xF0\x8F\xBF\xBF",
+                                      "\xED\x9F\xBF",     "\xED\xA0\x80",     "\xC0\x80",
+                                      "\xC1\xBF"};
+    for (int first = 0; first < 256; ++first) {
+        for (int second = 0; second < 256; ++second) {
+            texts.push_back({static_cast<char>(first), static_cast<char>(second)});
+        }
+    }
+    for (const std::string& text : texts) {
+        const std::string escaped = aeon::cli::escapeField(text);
+        for (const char c : escaped) {
+            const auto byte = static_cast<unsigned char>(c);
+            ASSERT_TRUE(byte >= 0x20 && byte != 0x7F) << escaped;
+        }
+        std::string doubled;
+        for (const char c : escaped) doubled += c == '\\' ? std::string("\\\\") : std::string(1, c);
+        ASSERT_EQ(aeon::cli::escapeField(escaped), doubled) << escaped;
+    }
+    EXPECT_EQ(aeon::cli::escapeField("\xF0\x90\x80\x80|\xF4\x90\x80\x80|\xED\x9F\xBF"),
+              "\xF0\x90\x80\x80|\\xF4\\x90\\x80\\x80|\xED\x9F\xBF");
 }
 
 TEST(CliArguments, NegativeAgesAreAgesNotOptions) {
