@@ -111,8 +111,18 @@ void CrashReporter::report(const std::exception_ptr& error) {
     const QString report =
         reportText(info, QDateTime::currentDateTime(), currentRegionalSettings());
 
+    // Written before the dialog waits for the user, so that ending the program then loses
+    // nothing; where it could be written nowhere, the dialog says so.
+    QString failure;
+    const bool logged =
+        !ReportLog(options_.logPath, options_.fallbackFolder).append(report, &failure).isEmpty();
+    const QString details = logged
+                                ? report
+                                : QStringLiteral("Der Bericht konnte nicht gespeichert werden: ") +
+                                      failure + QStringLiteral("\n\n") + report;
+
     if (options_.beep) options_.beep();
-    ErrorDialog dialog(dialogMessage(info.message), report, decision.offerRestart);
+    ErrorDialog dialog(dialogMessage(info.message), details, decision.offerRestart);
     centreOnActiveScreen(dialog);
     {
         const InputBlocker blocker(dialog, options_.beep);
@@ -124,7 +134,6 @@ void CrashReporter::report(const std::exception_ptr& error) {
         if (dialog.isVisible()) loop.exec();
     }
 
-    ReportLog(options_.logPath, options_.fallbackFolder).append(report);
     if ((dialog.restartRequested() || decision.restartAutomatically) && options_.restart) {
         options_.restart();
     }

@@ -4,9 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
-#include <QSaveFile>
+#include <optional>
 #include <utility>
+
+#include "log_files.h"
 
 namespace aeon::app {
 
@@ -14,10 +15,10 @@ const QString ReportLog::kReportHeader = QStringLiteral("===== AEONARIUM-Fehlerb
 
 namespace {
 
-// Text kept aside from a damaged log goes next to it, so nothing is silently lost.
-void keepAside(const QString& path, const QByteArray& damaged) {
-    QFile aside(path + QStringLiteral(".damaged"));
-    if (aside.open(QIODevice::Append)) aside.write(damaged);
+// Text that is not a report goes next to the log before the log is replaced, so nothing is
+// silently lost; where it cannot be put aside (Unusable), the log is not touched.
+QString asidePath(const QString& path) {
+    return path + QStringLiteral(".damaged");
 }
 
 }  // namespace
@@ -46,41 +47,56 @@ QStringList ReportLog::splitReports(const QString& text, QString* unrecognised) 
     return reports;
 }
 
-QString ReportLog::append(const QString& report) const {
-    if (appendAt(primaryPath_, report)) return primaryPath_;
+QString ReportLog::append(const QString& report, QString* failure) const {
+    QStringList reasons;
     const QString fallback = QDir(fallbackFolder_).filePath(QFileInfo(primaryPath_).fileName());
-    if (QDir().mkpath(fallbackFolder_) && appendAt(fallback, report)) return fallback;
+    for (const QString& path : {primaryPath_, fallback}) {
+        try {
+            if (path == fallback && !QDir().mkpath(fallbackFolder_)) {
+                reasons << fallbackFolder_ + QStringLiteral(": Ordner kann nicht angelegt werden");
+                continue;
+            }
+            appendAt(path, report);
+            return path;
+        } catch (const std::exception& error) {
+            reasons << QString::fromUtf8(error.what());
+        }
+    }
+    if (failure != nullptr) *failure = reasons.join(QStringLiteral("; "));
     return {};
 }
 
-bool ReportLog::appendAt(const QString& path, const QString& report) const {
+void ReportLog::appendAt(const QString& path, const QString& report) {
     // Two copies of the program may report at once: the lock serialises read-modify-write.
-    QLockFile lock(path + QStringLiteral(".lock"));
-    lock.setStaleLockTime(30'000);
-    if (!lock.tryLock(10'000)) return false;
+    const logfiles::Lock lock(path + QStringLiteral(".lock"), 10'000);
 
-    QFile existing(path);
-    if (!existing.open(QIODevice::ReadWrite)) return false;
-    const QByteArray raw = existing.readAll();
-    existing.close();
-
-    const QString text = QString::fromUtf8(raw);
-    QString unrecognised;
-    QStringList reports = splitReports(text, &unrecognised);
-    const bool damaged =
-        !unrecognised.trimmed().isEmpty() || text.toUtf8() != raw;  // not valid UTF-8
-    if (damaged) keepAside(path, raw);
+    QStringList reports;
+    if (const logfiles::Descriptor existing = logfiles::openToReplace(path); existing.isOpen()) {
+        const std::optional<QByteArray> raw = logfiles::readAtMost(existing, kMaxReadBytes, path);
+        if (!raw) {
+            logfiles::appendFile(logfiles::openForAppending(asidePath(path)), existing,
+                                 asidePath(path));
+        } else {
+            const QString text = QString::fromUtf8(*raw);
+            QString unrecognised;
+            reports = splitReports(text, &unrecognised);
+            const bool damaged =
+                !unrecognised.trimmed().isEmpty() || text.toUtf8() != *raw;  // not valid UTF-8
+            if (damaged) {
+                logfiles::appendBytes(logfiles::openForAppending(asidePath(path)), *raw,
+                                      asidePath(path));
+            }
+        }
+    }
     reports << report;
     while (reports.size() > kMaxReports) reports.removeFirst();
 
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) return false;
+    QByteArray content;
     for (const QString& r : reports) {
-        QString entry = r;
-        if (!entry.endsWith(QLatin1Char('\n'))) entry += QLatin1Char('\n');
-        out.write(entry.toUtf8());
+        content += r.toUtf8();
+        if (!r.endsWith(QLatin1Char('\n'))) content += '\n';
     }
-    return out.commit();
+    logfiles::replaceWhole(path, content);
 }
 
 }  // namespace aeon::app

@@ -3,14 +3,14 @@
 
 namespace aeon::app {
 
-// Whether a graphical display can be reached (or a platform was chosen explicitly).
+// Whether the display that Qt would use can be opened (or a platform without one was chosen).
 bool displayAvailable();
 
 inline constexpr const char* kNoDisplayMessage =
     "AEONARIUM braucht eine grafische Oberfläche, es ist aber keine Anzeige erreichbar "
-    "(DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt).\n"
+    "(DISPLAY und WAYLAND_DISPLAY sind nicht gesetzt oder nicht zu öffnen).\n"
     "AEONARIUM needs a graphical display; none is reachable (DISPLAY and WAYLAND_DISPLAY are "
-    "unset).\n"
+    "unset or cannot be opened).\n"
     "Ohne Anzeige / without a display: aeonarium-cli --help\n";
 
 }  // namespace aeon::app

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "date_format.h"
+#include "errors.h"
 #include "extended.h"
 #include "number_text.h"
 #include "regional_settings.h"
@@ -115,6 +116,22 @@ void BM_ConvertAge(benchmark::State& state) {
     state.SetLabel(std::string(row.name));
 }
 BENCHMARK(BM_ConvertAge)->DenseRange(0, 5);
+
+// A pasted entry of 10 MB: the whole text is read, and the error quotes only its start.
+void BM_ConvertAgeHugeEntry(benchmark::State& state) {
+    const aeon::RegionalSettings settings = aeon::RegionalSettings::german();
+    const std::string text = std::string(10'000'000, '7') + 'x';
+    for (auto _ : state) {
+        try {
+            benchmark::DoNotOptimize(aeon::ConvertAge(aeon::kYearModels[0].model,
+                                                      aeon::AgeRow::Millions, text, settings));
+            state.SkipWithError("a huge entry converted");
+        } catch (const aeon::EConvertError& error) {
+            benchmark::DoNotOptimize(error.what());
+        }
+    }
+}
+BENCHMARK(BM_ConvertAgeHugeEntry)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,9 +1,7 @@
-// Argument parsing and batch lines; conversions run under the current regional settings.
+// Argument parsing of aeonarium-cli.
 #include "cli_options.h"
 
 #include <vector>
-
-#include "errors.h"
 
 namespace aeon::cli {
 
@@ -103,26 +101,6 @@ ParsedArguments parseArguments(int argc, const char* const* argv) {
     result.options.age = positional[1];
     result.action = Action::Convert;
     return result;
-}
-
-std::string convertBatchLine(std::string_view line) {
-    const auto firstTab = line.find('\t');
-    const auto secondTab =
-        firstTab == std::string_view::npos ? firstTab : line.find('\t', firstTab + 1);
-    if (secondTab == std::string_view::npos) {
-        return "ERR\tUsage\tZeile muss MODELL<TAB>ZEILE<TAB>TEXT sein";
-    }
-    const auto model = parseModel(line.substr(0, firstTab));
-    if (!model) return "ERR\tUsage\tUnbekanntes Modell: " + std::string(line.substr(0, firstTab));
-    const std::string_view rowName = line.substr(firstTab + 1, secondTab - firstTab - 1);
-    const auto row = parseRow(rowName);
-    if (!row) return "ERR\tUsage\tUnbekannte Zeile: " + std::string(rowName);
-    try {
-        return "OK\t" + ConvertAge(kYearModels[static_cast<std::size_t>(*model)].model, *row,
-                                   line.substr(secondTab + 1), currentRegionalSettings());
-    } catch (const ConversionError& error) {
-        return "ERR\t" + std::string(error.kindName()) + '\t' + error.what();
-    }
 }
 
 }  // namespace aeon::cli

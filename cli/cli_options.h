@@ -41,7 +41,4 @@ ParsedArguments parseArguments(int argc, const char* const* argv);
 std::optional<AgeRow> parseRow(std::string_view name);
 std::optional<int> parseModel(std::string_view text);
 
-// One batch line "MODEL<TAB>ROW<TAB>TEXT" to "OK<TAB>result" or "ERR<TAB>kind<TAB>message".
-std::string convertBatchLine(std::string_view line);
-
 }  // namespace aeon::cli

@@ -3,10 +3,12 @@
 #include <iostream>
 #include <string>
 
+#include "batch_line.h"
 #include "cli_options.h"
 #include "date_text.h"
 #include "errors.h"
 #include "events_table.h"
+#include "output.h"
 #include "regional_settings.h"
 #include "reverse_conversion.h"
 #include "year_model.h"
@@ -19,7 +21,7 @@ int runSingle(const aeon::cli::Options& options) {
         std::cout << aeon::ConvertAge(options.row, options.age) << '\n';
         return EXIT_SUCCESS;
     } catch (const aeon::ConversionError& error) {
-        std::cerr << error.kindName() << ": " << error.what() << '\n';
+        std::cerr << error.kindName() << ": " << aeon::cli::escapeField(error.what()) << '\n';
         return EXIT_FAILURE;
     }
 }
@@ -32,22 +34,12 @@ int runReverse(const aeon::cli::Options& options) {
         std::cout << aeon::ReadableAge(interval, aeon::currentRegionalSettings()) << '\n';
         return EXIT_SUCCESS;
     } catch (const aeon::ConversionError& error) {
-        std::cerr << error.kindName() << ": " << error.what() << '\n';
+        std::cerr << error.kindName() << ": " << aeon::cli::escapeField(error.what()) << '\n';
         return EXIT_FAILURE;
     }
 }
 
-int runBatch() {
-    std::string line;
-    while (std::getline(std::cin, line)) {
-        std::cout << aeon::cli::convertBatchLine(line) << '\n';
-    }
-    return EXIT_SUCCESS;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     aeon::LoadRegionalSettings();
     const auto parsed = aeon::cli::parseArguments(argc, argv);
     switch (parsed.action) {
@@ -58,7 +50,7 @@ int main(int argc, char** argv) {
             std::cerr << parsed.error << '\n' << aeon::cli::kUsage;
             return 2;
         case aeon::cli::Action::Batch:
-            return runBatch();
+            return aeon::cli::runBatch(std::cin, std::cout, std::cerr);
         case aeon::cli::Action::Convert:
             return runSingle(parsed.options);
         case aeon::cli::Action::Reverse:
@@ -69,4 +61,11 @@ int main(int argc, char** argv) {
             return EXIT_SUCCESS;
     }
     return 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    aeon::cli::prepareStreams();
+    return aeon::cli::finishOutput(run(argc, argv));
 }

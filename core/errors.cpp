@@ -1,16 +1,24 @@
 // Message texts of the conversion errors.
 #include "errors.h"
 
+#include "utf8.h"
+
 namespace aeon {
 namespace {
+
+// A pasted megabyte must not become a megabyte in every message and report: the message shows
+// the start of the text and marks the cut.
+constexpr std::size_t kQuotedCharacters = 200;
 
 // A message travels as a C string, so a NUL in the entered text would cut it short; it shows as
 // a blank, as every other control character does in the error dialog.
 std::string quoted(std::string_view text) {
-    std::string shown(text);
+    const std::string_view start = utf8::prefix(text, kQuotedCharacters);
+    std::string shown(start);
     for (char& c : shown) {
         if (c == '\0') c = ' ';
     }
+    if (start.size() < text.size()) shown += "…";
     return "'" + shown + "'";
 }
 

@@ -9,7 +9,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   googletest libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libboost-stacktrace-dev
+  libboost-stacktrace-dev libxcb1-dev
   fonts-wine locales
 )
 if [ "${1:-}" = "--for-tests" ]; then

@@ -1,5 +1,8 @@
 // The crash reporter and the application object, with the real dialog on the offscreen platform.
+#include <sys/stat.h>
+
 #include <QCheckBox>
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -223,6 +226,94 @@ class CrashReporterTest : public QObject {
         };
         reportConversionError();
         QVERIFY(cameBack);
+    }
+
+    void theReportIsInTheLogWhileTheDialogWaits() {
+        int loggedWhileOpen = -1;
+        onDialog = [&loggedWhileOpen, this](ErrorDialog& d) {
+            loggedWhileOpen = loggedReports();
+            pressOk(d);
+        };
+        reportConversionError();
+        QCOMPARE(loggedWhileOpen, 1);
+        QCOMPARE(loggedReports(), 1);
+    }
+
+    // Where the report can be written nowhere, the dialog still appears and its details say so.
+    void aReportSavedNowhereIsNamedInTheDetails() {
+        struct Case {
+            const char* name;
+            std::function<bool()> block;
+        };
+        const QString fallbackParent = dir.filePath(QStringLiteral("fallback"));
+        const Case cases[] = {
+            {"a folder and a file stand where the logs belong",
+             [&] {
+                 QFile blocker(fallbackParent);
+                 return QDir().mkpath(logPath()) && blocker.open(QIODevice::WriteOnly);
+             }},
+            {"a FIFO and a symlink stand where the logs belong",
+             [&] {
+                 return ::mkfifo(QFile::encodeName(logPath()).constData(), 0600) == 0 &&
+                        QDir().mkpath(fallbackParent) &&
+                        QFile::link(QStringLiteral("/dev/zero"),
+                                    fallbackParent + QStringLiteral("/aeonarium.elf"));
+             }},
+        };
+        for (const Case& c : cases) {
+            QDir(logPath()).removeRecursively();
+            QFile::remove(logPath());
+            QDir(fallbackParent).removeRecursively();
+            QFile::remove(fallbackParent);
+            QVERIFY2(c.block(), c.name);
+            QString details;
+            dialogs = 0;
+            onDialog = [&details](ErrorDialog& d) {
+                details = d.detailsView()->toPlainText();
+                pressOk(d);
+            };
+            reportConversionError();
+            QCOMPARE(dialogs, 1);
+            QVERIFY2(
+                details.startsWith(QStringLiteral("Der Bericht konnte nicht gespeichert werden: ") +
+                                   logPath()),
+                qPrintable(details));
+            QVERIFY2(details.contains(fallbackParent), qPrintable(details));
+            QVERIFY(details.contains(aeon::app::ReportLog::kReportHeader));
+        }
+        QDir(logPath()).removeRecursively();
+        QFile::remove(logPath());
+        QDir(fallbackParent).removeRecursively();
+        QFile::remove(fallbackParent);
+    }
+
+    // A 10 MB paste: the box holds all of it, the conversion reads all of it, and the message
+    // and report quote only its start.
+    void aHugePasteGivesAShortMessageAndReport() {
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QString pasted = QString(10'000'000, QLatin1Char('7')) + QLatin1Char('x');
+        QGuiApplication::clipboard()->setText(pasted);
+        auto* edit = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->text().size(), pasted.size());
+        QString message;
+        QString details;
+        onDialog = [&](ErrorDialog& d) {
+            message = d.findChild<QPlainTextEdit*>(QStringLiteral("Message"))->toPlainText();
+            details = d.detailsView()->toPlainText();
+            pressOk(d);
+        };
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button1")), Qt::LeftButton);
+        QCOMPARE(dialogs, 1);
+        QCOMPARE(message, QLatin1Char('\'') + QString(200, QLatin1Char('7')) +
+                              QStringLiteral("…' ist kein gültiger Gleitkommawert."));
+        QVERIFY(details.size() < 20'000);
+        QVERIFY(QFileInfo(logPath()).size() < 20'000);
+        QCOMPARE(edit->text().size(), pasted.size());
+        QGuiApplication::clipboard()->clear();
     }
 
     void silentAbortIsIgnored() {

@@ -1,10 +1,20 @@
-// The report log: trimming, fall-back folder, concurrent writers, a writer killed mid-write.
+// The report log: trimming, fall-back folder, concurrent writers, a writer killed mid-write,
+// planted files, a full disk.
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
+#include <functional>
 
 #include "report_log.h"
 
@@ -22,6 +32,25 @@ QString report(const QString& id, int padding = 0) {
 bool isWhole(const QString& r) {
     const QString id = r.section(QLatin1Char('\n'), 1, 1).section(QStringLiteral(": "), 1);
     return r.endsWith(QStringLiteral("Ende ") + id + QLatin1Char('\n'));
+}
+
+// Only regular files are read, so that a planted FIFO cannot hang the test itself.
+QByteArray bytesOf(const QString& path) {
+    if (!QFileInfo(path).isFile()) return {};
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& content) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.flush();
+}
+
+// A log with earlier reports and text before them that is no report.
+QByteArray damagedLog() {
+    const char raw[] = "M\xFC\xFCll\x00\xFF vorher\n";
+    return QByteArray(raw, sizeof raw - 1) + report(QStringLiteral("alt1")).toUtf8() +
+           report(QStringLiteral("alt2")).toUtf8();
 }
 
 QStringList reportsIn(const QString& path) {
@@ -82,8 +111,9 @@ class ReportLogTest : public QObject {
 
     void aHeaderInsideAReportDoesNotSplitIt() {
         const ReportLog log(logPath(), fallback());
-        log.append(QStringLiteral("%1\nMeldung: '%1' ist kein gültiger Gleitkommawert\n")
-                       .arg(ReportLog::kReportHeader));
+        QCOMPARE(log.append(QStringLiteral("%1\nMeldung: '%1' ist kein gültiger Gleitkommawert\n")
+                                .arg(ReportLog::kReportHeader)),
+                 logPath());
         QCOMPARE(reportsIn(logPath()).size(), 1);
     }
 
@@ -118,6 +148,208 @@ class ReportLogTest : public QObject {
         QVERIFY(isWhole(reports.first()));
         QVERIFY(reports.at(1).startsWith(ReportLog::kReportHeader));
         QVERIFY(isWhole(reports.last()));
+    }
+
+    // Files planted where the log or its companions belong: the report lands in a usable place
+    // at once, nothing outside the folder changes and no earlier text is lost.
+    void plantedFilesAreNeverFollowedOrOverwritten() {
+        enum class Lands { Here, InFallback };
+        struct Case {
+            const char* name;
+            QByteArray log;  // the log's content, when the log is a regular file
+            std::function<bool(const QString& log, const QString& victim)> plant;
+            Lands lands;
+        };
+        const QByteArray goodLog =
+            (report(QStringLiteral("alt1")) + report(QStringLiteral("alt2"))).toUtf8();
+        const QByteArray damaged = damagedLog();
+        const auto aside = [](const QString& log) { return log + QStringLiteral(".damaged"); };
+        const Case cases[] = {
+            {"log is a FIFO",
+             {},
+             [](const QString& log, const QString&) {
+                 return ::mkfifo(QFile::encodeName(log).constData(), 0600) == 0;
+             },
+             Lands::InFallback},
+            {"log is a symlink to a file",
+             {},
+             [](const QString& log, const QString& victim) { return QFile::link(victim, log); },
+             Lands::InFallback},
+            {"log is a symlink to /dev/zero",
+             {},
+             [](const QString& log, const QString&) {
+                 return QFile::link(QStringLiteral("/dev/zero"), log);
+             },
+             Lands::InFallback},
+            {"aside file is a symlink", damaged,
+             [&](const QString& log, const QString& victim) {
+                 return QFile::link(victim, aside(log));
+             },
+             Lands::InFallback},
+            {"aside file is a folder", damaged,
+             [&](const QString& log, const QString&) { return QDir().mkpath(aside(log)); },
+             Lands::InFallback},
+            {"aside file is read-only", damaged,
+             [&](const QString& log, const QString&) {
+                 return writeFile(aside(log), "schon da\n") &&
+                        QFile::setPermissions(aside(log), QFileDevice::ReadOwner);
+             },
+             Lands::InFallback},
+            {"aside file is a FIFO", damaged,
+             [&](const QString& log, const QString&) {
+                 return ::mkfifo(QFile::encodeName(aside(log)).constData(), 0600) == 0;
+             },
+             Lands::InFallback},
+            {"log is read-only", goodLog,
+             [](const QString& log, const QString&) {
+                 return QFile::setPermissions(log, QFileDevice::ReadOwner);
+             },
+             Lands::InFallback},
+            {"lock file holds garbage", goodLog,
+             [](const QString& log, const QString&) {
+                 return writeFile(log + QStringLiteral(".lock"), "\x01\x02 kein Prozess");
+             },
+             Lands::Here},
+            {"lock file is empty", goodLog,
+             [](const QString& log, const QString&) {
+                 return writeFile(log + QStringLiteral(".lock"), {});
+             },
+             Lands::Here},
+            {"lock file names a process that has ended", goodLog,
+             [](const QString& log, const QString&) {
+                 return writeFile(log + QStringLiteral(".lock"), "999999999\naeonarium\nhost\n");
+             },
+             Lands::Here},
+            {"lock file is a symlink", goodLog,
+             [](const QString& log, const QString& victim) {
+                 return QFile::link(victim, log + QStringLiteral(".lock"));
+             },
+             Lands::InFallback},
+        };
+        for (const Case& c : cases) {
+            cleanup();
+            const QTemporaryDir outside;
+            const QString victim = outside.filePath(QStringLiteral("fremd.txt"));
+            const QByteArray victimText = "Diese Datei gehört nicht zum Programm.\n";
+            QVERIFY(writeFile(victim, victimText));
+            if (!c.log.isNull()) QVERIFY2(writeFile(logPath(), c.log), c.name);
+            QVERIFY2(c.plant(logPath(), victim), c.name);
+            const QByteArray asideBefore = bytesOf(aside(logPath()));
+
+            const ReportLog log(logPath(), fallback());
+            QElapsedTimer timer;
+            timer.start();
+            QString failure;
+            const QString written = log.append(report(QStringLiteral("neu")), &failure);
+            QVERIFY2(timer.elapsed() < 1000, c.name);
+
+            const QString expected =
+                c.lands == Lands::Here ? logPath()
+                                       : QDir(fallback()).filePath(QStringLiteral("aeonarium.elf"));
+            QVERIFY2(written == expected,
+                     qPrintable(
+                         QStringLiteral("%1: %2 %3").arg(QLatin1String(c.name), written, failure)));
+            QVERIFY2(reportsIn(written).last().contains(QStringLiteral("Ende neu")), c.name);
+            QVERIFY2(bytesOf(victim) == victimText, c.name);
+            QVERIFY2(QDir(outside.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries) ==
+                         QStringList{QStringLiteral("fremd.txt")},
+                     c.name);
+            if (c.lands == Lands::InFallback && !c.log.isNull()) {
+                // The log was not to be touched: byte for byte as it was, its aside file too.
+                QVERIFY2(bytesOf(logPath()) == c.log, c.name);
+                QVERIFY2(bytesOf(aside(logPath())) == asideBefore, c.name);
+            }
+            if (c.lands == Lands::Here) {
+                const QStringList reports = reportsIn(logPath());
+                QCOMPARE(reports.size(), 3);
+                QVERIFY2(reports.first().contains(QStringLiteral("Ende alt1")), c.name);
+            }
+            QVERIFY2(!QFile::exists(logPath() + QStringLiteral(".lock")) ||
+                         QFileInfo(logPath() + QStringLiteral(".lock")).isSymLink(),
+                     c.name);
+        }
+    }
+
+    void anOversizedLogIsPutAsideWholeNotRead() {
+        {
+            QFile file(logPath());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write(report(QStringLiteral("alt")).toUtf8()));
+            QVERIFY(file.resize(ReportLog::kMaxReadBytes + 1));  // the rest reads as NULs
+        }
+        const ReportLog log(logPath(), fallback());
+        QCOMPARE(log.append(report(QStringLiteral("neu"))), logPath());
+        const QStringList reports = reportsIn(logPath());
+        QCOMPARE(reports.size(), 1);
+        QVERIFY(isWhole(reports.first()));
+        const QString aside = logPath() + QStringLiteral(".damaged");
+        QCOMPARE(QFileInfo(aside).size(), ReportLog::kMaxReadBytes + 1);
+        QVERIFY(bytesOf(aside).startsWith(report(QStringLiteral("alt")).toUtf8()));
+    }
+
+    void aDamagedLogWhoseTextCannotBePutAsideStaysAsItWas() {
+        QVERIFY(writeFile(logPath(), damagedLog()));
+        QVERIFY(QDir().mkpath(logPath() + QStringLiteral(".damaged")));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("appdata"))));
+        QVERIFY(writeFile(fallback(), "eine Datei, wo der Ordner hingehört"));
+        const ReportLog log(logPath(), fallback());
+        QString failure;
+        QVERIFY(log.append(report(QStringLiteral("neu")), &failure).isEmpty());
+        QCOMPARE(bytesOf(logPath()), damagedLog());
+        QVERIFY(failure.contains(logPath() + QStringLiteral(".damaged")));
+        QVERIFY(failure.contains(fallback()));
+    }
+
+    // A full disk, made by a file-size limit in a child process: a write that does not get
+    // everything out commits nothing, the old log stays byte for byte and the report goes to the
+    // fall-back folder while that still has room.
+    void aFullDiskNeverCutsTheLog() {
+        QByteArray old;
+        for (int i = 1; i <= 5; ++i) old += report(QStringLiteral("alt%1").arg(i)).toUtf8();
+        const QByteArray fresh = report(QStringLiteral("neu")).toUtf8();
+        enum Outcome { Here, InFallback, NowhereWithReason, NowhereSilently, NoLimit };
+        const struct {
+            qint64 limit;
+            Outcome outcome;
+        } cases[] = {
+            {10, NowhereWithReason},          // no room anywhere
+            {fresh.size() + 10, InFallback},  // room for a new log, not for the grown one
+            {old.size() + fresh.size() / 2, NowhereWithReason},  // cut in the middle of the new
+        };
+        for (const auto& c : cases) {
+            cleanup();
+            QVERIFY(writeFile(logPath(), old));
+            if (c.limit == old.size() + fresh.size() / 2) {
+                // The fall-back folder is blocked, so that only the cut primary write remains.
+                QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("appdata"))));
+                QVERIFY(writeFile(fallback(), {}));
+            }
+            const pid_t child = ::fork();
+            if (child == 0) {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit limit{rlim_t(c.limit), rlim_t(c.limit)};
+                if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) ::_exit(NoLimit);
+                QString failure;
+                const QString written =
+                    ReportLog(logPath(), fallback()).append(QString::fromUtf8(fresh), &failure);
+                if (written == logPath()) ::_exit(Here);
+                if (!written.isEmpty()) ::_exit(InFallback);
+                ::_exit(failure.contains(logPath()) ? NowhereWithReason : NowhereSilently);
+            }
+            int status = 0;
+            QCOMPARE(::waitpid(child, &status, 0), child);
+            QVERIFY(WIFEXITED(status));
+            QCOMPARE(WEXITSTATUS(status), int(c.outcome));
+            QCOMPARE(bytesOf(logPath()), old);
+            const QString fallbackLog = QDir(fallback()).filePath(QStringLiteral("aeonarium.elf"));
+            if (c.outcome == InFallback) QCOMPARE(bytesOf(fallbackLog), fresh);
+            // No half-written temporary file is left behind.
+            QCOMPARE(QDir(dir.path()).entryList(QDir::Files),
+                     QStringList{QStringLiteral("aeonarium.elf")});
+            const QStringList inFallback = QDir(fallback()).entryList(QDir::Files);
+            QVERIFY(inFallback.isEmpty() ||
+                    inFallback == QStringList{QStringLiteral("aeonarium.elf")});
+        }
     }
 
     void twoProcessesAppendingAtOnceLoseNothing() {

@@ -8,7 +8,9 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "batch_line.h"
 #include "cli_options.h"
 #include "famous_events.h"
 #include "utf8.h"
@@ -21,16 +23,16 @@ struct CliRun {
     int exitCode;
 };
 
-// Runs the converter under a locale; `input` goes to its standard input.
-CliRun runCli(const std::string& locale, const std::string& arguments,
-              const std::string& input = "") {
-    // Tests run in parallel processes: each input file is the process's own.
+// Tests run in parallel processes: each input file is the process's own.
+std::string writeInputFile(const std::string& input) {
     static int calls = 0;
     const std::string inputFile = ::testing::TempDir() + "cli_input_" + std::to_string(::getpid()) +
                                   "_" + std::to_string(++calls) + ".txt";
     std::ofstream(inputFile, std::ios::binary) << input;
-    const std::string command = "env -i LC_ALL=" + locale + " " + AEONARIUM_CLI_PATH + " " +
-                                arguments + " <" + inputFile + " 2>&1";
+    return inputFile;
+}
+
+CliRun runCommand(const std::string& command, const std::string& inputFile) {
     CliRun run{"", -1};
     FILE* pipe = ::popen(command.c_str(), "r");
     if (pipe == nullptr) return run;
@@ -42,6 +44,24 @@ CliRun runCli(const std::string& locale, const std::string& arguments,
     std::remove(inputFile.c_str());
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+// Runs the converter under a locale; `input` goes to its standard input.
+CliRun runCli(const std::string& locale, const std::string& arguments,
+              const std::string& input = "") {
+    const std::string inputFile = writeInputFile(input);
+    return runCommand("env -i LC_ALL=" + locale + " " + AEONARIUM_CLI_PATH + " " + arguments +
+                          " <" + inputFile + " 2>&1",
+                      inputFile);
+}
+
+// Runs a bash script (no single quotes in it) in which $CLI is the converter and $INPUT a file
+// holding `input`; the script arranges the streams itself.
+CliRun runScript(const std::string& script, const std::string& input = "") {
+    const std::string inputFile = writeInputFile(input);
+    return runCommand("env -i LC_ALL=de_DE.UTF-8 CLI='" + std::string(AEONARIUM_CLI_PATH) +
+                          "' INPUT=" + inputFile + " bash -c '" + script + "' 2>&1",
+                      inputFile);
 }
 
 TEST(CliExecutable, ConvertsUnderTheEnvironmentsLocale) {
@@ -101,12 +121,82 @@ TEST(CliExecutable, BatchModeAnswersEveryLine) {
     EXPECT_EQ(run.out,
               "OK\t29.12.2016 06:43:59\n"
               "OK\t10.11.2016 07:20:00\n"
-              "ERR\tEConvertError\t' 5 \t' ist kein gültiger Gleitkommawert\n"
+              "ERR\tExtraField\tZeile hat 4 Felder, erwartet sind drei: MODELL<TAB>ZEILE<TAB>TEXT\n"
               "ERR\tEConvertError\t'' ist kein gültiger Gleitkommawert\n"
               "ERR\tUsage\tUnbekanntes Modell: 2\n"
               "ERR\tUsage\tUnbekannte Zeile: decades\n"
               "ERR\tUsage\tZeile muss MODELL<TAB>ZEILE<TAB>TEXT sein\n"
               "ERR\tEOverflow\tGleitkommaüberlauf\n");
+}
+
+// Every input line gives exactly one output line of two or three fields, whatever it holds.
+TEST(CliExecutable, BatchLinesKeepTheirFieldsIntact) {
+    const struct {
+        const char* name;
+        std::string input;
+        std::string output;
+    } cases[] = {
+        {"CRLF line ends", "0\tmillions\t65\r\n1\tmillions\t619\r\n",
+         "OK\t29.12.2016 06:43:59\nOK\t10.11.2016 07:20:00\n"},
+        {"CRLF on the last line without LF", "0\tmillions\t65\r", "OK\t29.12.2016 06:43:59\n"},
+        {"a CR inside the text", "0\tmillions\t6\r5\r\n",
+         "ERR\tEConvertError\t'6\\r5' ist kein gültiger Gleitkommawert\n"},
+        {"an extra field", "0\tmillions\t65\textra\n",
+         "ERR\tExtraField\tZeile hat 4 Felder, erwartet sind drei: MODELL<TAB>ZEILE<TAB>TEXT\n"},
+        {"control characters", std::string("0\tmillions\t\x1B[31m\x07\x7F\0\\\n", 20),
+         "ERR\tEConvertError\t'\\e[31m\\x07\\x7F \\\\' ist kein gültiger Gleitkommawert\n"},
+        {"C1 control characters",
+         "0\tmillions\t\xC2\x9B"
+         "2J\xC2\xA0\n",
+         "ERR\tEConvertError\t'\\xC2\\x9B2J\xC2\xA0' ist kein gültiger Gleitkommawert\n"},
+        {"invalid UTF-8", "0\tmillions\t\xFF\xC3(\xE0\x80\x80\xED\xA0\x80ä\n",
+         "ERR\tEConvertError\t'\\xFF\\xC3(\\xE0\\x80\\x80\\xED\\xA0\\x80ä' ist kein "
+         "gültiger Gleitkommawert\n"},
+        {"an unknown row echoed", "0\tmil\x1B]0;x\x07\t65\n",
+         "ERR\tUsage\tUnbekannte Zeile: mil\\e]0;x\\x07\n"},
+        {"an unknown model echoed", "\xFF\tmillions\t65\n",
+         "ERR\tUsage\tUnbekanntes Modell: \\xFF\n"},
+        {"empty lines", "\n\r\n",
+         "ERR\tUsage\tZeile muss MODELL<TAB>ZEILE<TAB>TEXT sein\n"
+         "ERR\tUsage\tZeile muss MODELL<TAB>ZEILE<TAB>TEXT sein\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli("de_DE.UTF-8", "--batch", c.input);
+        EXPECT_EQ(run.out, c.output) << c.name;
+        EXPECT_EQ(run.exitCode, 0) << c.name;
+    }
+}
+
+// Output that cannot be written and input that cannot be read end with exit code 1 and a word
+// on stderr, never as a success.
+TEST(CliExecutable, StreamFailuresAreNoSuccess) {
+    std::string manyLines;
+    for (int i = 0; i < 200'000; ++i) manyLines += "0\tmillions\t65\n";
+    const char* const writeFailure =
+        "aeonarium-cli: Ausgabe konnte nicht geschrieben werden / could not write output";
+    const struct {
+        const char* name;
+        const char* script;
+        std::string expectedStart;
+    } cases[] = {
+        {"a full disk", "$CLI millions 65 2>&1 >/dev/full; echo \"exit $?\"",
+         std::string(writeFailure) + ": No space left on device\nexit 1\n"},
+        {"a full disk in batch mode", "$CLI --batch <$INPUT 2>&1 >/dev/full; echo \"exit $?\"",
+         std::string(writeFailure) + ": No space left on device\nexit 1\n"},
+        {"a closed stdout", "$CLI millions 65 2>&1 >&-; echo \"exit $?\"",
+         std::string(writeFailure) + ": Bad file descriptor\nexit 1\n"},
+        {"the events table into a full disk", "$CLI --events 2>&1 >/dev/full; echo \"exit $?\"",
+         std::string(writeFailure) + ": No space left on device\nexit 1\n"},
+        {"a closed pipe with SIGPIPE ignored",
+         "trap \"\" PIPE; exec 3>&1; $CLI --batch <$INPUT 2>&3 | true; "
+         "echo \"exit ${PIPESTATUS[0]}\"",
+         std::string(writeFailure) + ": Broken pipe\nexit 1\n"},
+        {"input that cannot be read", "$CLI --batch </ 2>&1 >/dev/null; echo \"exit $?\"",
+         "aeonarium-cli: Eingabe konnte nicht gelesen werden / could not read input\nexit 1\n"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(runScript(c.script, manyLines).out, c.expectedStart) << c.name;
+    }
 }
 
 TEST(CliExecutable, ReverseConversion) {
@@ -150,6 +240,32 @@ TEST(CliExecutable, EventsTableShowsTheConversionOfEachAge) {
         }
         EXPECT_FALSE(std::getline(lines, line));
     }
+}
+
+// Whatever the bytes, an escaped field holds no control character and nothing that escaping
+// would change again except the doubled backslash: every byte pair and the UTF-8 edge cases.
+TEST(BatchFields, EscapedTextIsPlainUtf8) {
+    std::vector<std::string> texts = {"\xE0\xA0\x80",     "\xEF\xBF\xBF",     "\xF0\x90\x80\x80",
+                                      "\xF4\x8F\xBF\xBF", "\xF4\x90\x80\x80", "\xF0\x8F\xBF\xBF",
+                                      "\xED\x9F\xBF",     "\xED\xA0\x80",     "\xC0\x80",
+                                      "\xC1\xBF"};
+    for (int first = 0; first < 256; ++first) {
+        for (int second = 0; second < 256; ++second) {
+            texts.push_back({static_cast<char>(first), static_cast<char>(second)});
+        }
+    }
+    for (const std::string& text : texts) {
+        const std::string escaped = aeon::cli::escapeField(text);
+        for (const char c : escaped) {
+            const auto byte = static_cast<unsigned char>(c);
+            ASSERT_TRUE(byte >= 0x20 && byte != 0x7F) << escaped;
+        }
+        std::string doubled;
+        for (const char c : escaped) doubled += c == '\\' ? std::string("\\\\") : std::string(1, c);
+        ASSERT_EQ(aeon::cli::escapeField(escaped), doubled) << escaped;
+    }
+    EXPECT_EQ(aeon::cli::escapeField("\xF0\x90\x80\x80|\xF4\x90\x80\x80|\xED\x9F\xBF"),
+              "\xF0\x90\x80\x80|\\xF4\\x90\\x80\\x80|\xED\x9F\xBF");
 }
 
 TEST(CliArguments, NegativeAgesAreAgesNotOptions) {

@@ -149,6 +149,10 @@ fi
 message=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$app_source" 2>&1)
 check "no display: exit code 1" test $? -eq 1
 check "no display: a clear message" grep -q "keine Anzeige erreichbar" <<<"$message"
+# A display that is named but cannot be opened gets the same message, not Qt's abort.
+message=$(env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:999 "$app_source" 2>&1)
+check "unreachable display: exit code 1" test $? -eq 1
+check "unreachable display: a clear message" grep -q "keine Anzeige erreichbar" <<<"$message"
 
 # The window for every user: a screen reader reads it, nothing is cut off, no dialog is hidden.
 units=("Milliarden Jahre" "Millionen Jahre" "Hunderttausend Jahre" "Tausend Jahre" "Hundert Jahre"
