@@ -54,8 +54,11 @@ int main(int argc, char** argv) {
         case aeon::cli::Action::Help:
             std::cout << aeon::cli::kUsage;
             return EXIT_SUCCESS;
+        case aeon::cli::Action::Version:
+            std::cout << "aeonarium-cli " AEONARIUM_VERSION "\n";
+            return EXIT_SUCCESS;
         case aeon::cli::Action::UsageError:
-            std::cerr << parsed.error << '\n' << aeon::cli::kUsage;
+            std::cerr << aeon::cli::usageErrorLine(parsed.error) << '\n';
             return 2;
         case aeon::cli::Action::Batch:
             return runBatch();

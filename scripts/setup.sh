@@ -35,7 +35,7 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 
 # The tests load these locales by name.
-for loc in de_DE en_US cs_CZ; do
+for loc in de_DE en_US cs_CZ ja_JP sm_WS hy_AM ms_MY nb_NO ar_EG ko_KR ce_RU; do
   if ! locale -a 2>/dev/null | grep -qi "^${loc}\.utf-\?8$"; then
     as_root localedef -i "$loc" -f UTF-8 "$loc.UTF-8"
   fi
