@@ -12,6 +12,7 @@
 #include "calendar.h"
 #include "date_format.h"
 #include "errors.h"
+#include "pattern_tokens.h"
 
 namespace aeon {
 namespace {
@@ -42,39 +43,8 @@ struct Piece {
     int first = 0;
 };
 
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        const char c = text[i];
-        const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        if (lower != prefix[i]) return false;
-    }
-    return true;
-}
-
-bool isMarkerAt(std::string_view rest) {
-    return startsWithIgnoringCase(rest, "am/pm") || startsWithIgnoringCase(rest, "a/p") ||
-           startsWithIgnoringCase(rest, "ampm");
-}
-
-// The writer's rule: an hour is on the 12-hour clock when the first unquoted h or a after it
-// begins a marker.
-bool markerFollows(std::string_view rest) {
-    char quote = 0;
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        const char c = rest[i];
-        if (quote != 0) {
-            if (c == quote) quote = 0;
-        } else if (c == '\'' || c == '"') {
-            quote = c;
-        } else if (c == 'a' || c == 'A') {
-            return isMarkerAt(rest.substr(i));
-        } else if (c == 'h' || c == 'H') {
-            return false;
-        }
-    }
-    return false;
-}
+using pattern::markerFollows;
+using pattern::startsWithIgnoringCase;
 
 // Turns patterns into pieces by the same token rules the writer follows.
 class PieceList {
