@@ -295,6 +295,7 @@ class Matcher {
         for (const int afternoon : {0, 1}) {
             const int marked = value(Field::Afternoon);
             if (marked >= 0 && marked != afternoon) continue;
+            if (afternoon == 1 && marked < 0 && value(Field::Hour12) < 0) break;  // no clock half
             int hour = std::max(value(Field::Hour), 0);
             if (const int hour12 = value(Field::Hour12); hour12 >= 0) {
                 if (hour12 < 1 || hour12 > 12) return false;
@@ -306,7 +307,7 @@ class Matcher {
             const double instant =
                 static_cast<double>(dayNo) +
                 static_cast<double>(std::int64_t{secondOfDay} * 1000 + millisecond) /
-                    static_cast<double>(kSecondsPerDayMs);
+                    static_cast<double>(kMillisecondsPerDay);
             if (DateTimeToText(instant, settings_) == text_) {
                 result_ = {dayNo, secondOfDay};
                 return true;
@@ -315,7 +316,7 @@ class Matcher {
         return false;
     }
 
-    static constexpr std::int64_t kSecondsPerDayMs = 86'400'000;
+    static constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
 
     std::string_view text_;
     const std::vector<Piece>& pieces_;
