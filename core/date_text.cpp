@@ -8,6 +8,7 @@
 #include "calendar.h"
 #include "date_time_reader.h"
 #include "errors.h"
+#include "iso_date_time.h"
 
 namespace aeon {
 namespace {

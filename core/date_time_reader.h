@@ -1,4 +1,4 @@
-// Reading back a date-time text exactly as DateTimeToText writes it, and ISO 8601 date-times.
+// Reading back a date-time text exactly as DateTimeToText writes it.
 #pragma once
 
 #include <optional>
@@ -16,8 +16,5 @@ namespace aeon {
 std::optional<DateTimeSeconds> ReadWrittenDateTime(std::string_view text,
                                                    const RegionalSettings& settings,
                                                    int presentYear);
-
-// yyyy-mm-dd, optionally followed by a blank or "T" and hh:mm or hh:mm:ss; blanks around it.
-std::optional<DateTimeSeconds> ReadIsoDateTime(std::string_view text);
 
 }  // namespace aeon

@@ -1,5 +1,6 @@
 // Reading back written date-time texts under many pattern shapes, and ISO 8601.
 #include "date_time_reader.h"
+#include "iso_date_time.h"
 
 #include <gtest/gtest.h>
 
