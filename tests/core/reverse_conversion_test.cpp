@@ -181,7 +181,9 @@ TEST(DescribeAge, ExtremeAgesGiveDigitsThatReadBack) {
         const auto read = std::from_chars(number.data(), number.data() + number.size(), value,
                                           std::chars_format::fixed);
         ASSERT_EQ(read.ptr, number.data() + number.size()) << text;
-        EXPECT_EQ(value, std::fabs(c.years) / c.unitYears) << text;
+        // The quotient itself may differ in its last bit where x87 rounds twice.
+        const double inUnits = std::fabs(c.years) / c.unitYears;
+        EXPECT_LE(std::fabs(value - inUnits), std::nextafter(inUnits, HUGE_VAL) - inUnits) << text;
     }
 }
 
