@@ -5,9 +5,29 @@
 
 namespace aeon::cli {
 
+namespace {
+
+// Row names are ASCII: only A..Z need folding.
+bool equalIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string usageErrorLine(std::string_view error) {
+    return std::string(error) + " (Hilfe / help: aeonarium-cli --help)";
+}
+
 std::optional<AgeRow> parseRow(std::string_view name) {
     for (const auto& info : kAgeRows) {
-        if (name == info.name || name == info.germanName) return info.row;
+        if (equalIgnoringCase(name, info.name) || equalIgnoringCase(name, info.germanName)) {
+            return info.row;
+        }
     }
     return std::nullopt;
 }
@@ -34,6 +54,9 @@ ParsedArguments parseArguments(int argc, const char* const* argv) {
             optionsEnded = true;
         } else if (arg == "--help" || arg == "-h") {
             result.action = Action::Help;
+            return result;
+        } else if (arg == "--version") {
+            result.action = Action::Version;
             return result;
         } else if (arg == "--batch") {
             batch = true;

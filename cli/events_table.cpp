@@ -26,9 +26,14 @@ std::string eventsTable(int model, const RegionalSettings& settings) {
     std::vector<Row> rows{{"Ereignis", "Alter", "Zeitpunkt im Modelljahr"}};
     const YearModel& yearModel = kYearModels[model == 0 ? 0 : 1].model;
     for (const FamousEvent& event : kFamousEvents) {
-        rows.push_back(
-            {std::string(event.name), DescribeAge(static_cast<double>(event.yearsAgo), settings),
-             ConvertAge(yearModel, AgeRow::Years, std::to_string(event.yearsAgo), settings)});
+        std::string date =
+            ConvertAge(yearModel, AgeRow::Years, std::to_string(event.yearsAgo), settings);
+        // Older than the model's span: the instant lies before 1 January, outside the year.
+        if (PrecedesModelYear(yearModel, AgeRow::Years, Extended::fromInt(event.yearsAgo))) {
+            date += std::string("  ") + kBeforeModelYear;
+        }
+        rows.push_back({std::string(event.name),
+                        DescribeAge(static_cast<double>(event.yearsAgo), settings), date});
     }
     std::size_t nameWidth = 0;
     std::size_t ageWidth = 0;

@@ -46,8 +46,11 @@ int run(int argc, char** argv) {
         case aeon::cli::Action::Help:
             std::cout << aeon::cli::kUsage;
             return EXIT_SUCCESS;
+        case aeon::cli::Action::Version:
+            std::cout << "aeonarium-cli " AEONARIUM_VERSION "\n";
+            return EXIT_SUCCESS;
         case aeon::cli::Action::UsageError:
-            std::cerr << parsed.error << '\n' << aeon::cli::kUsage;
+            std::cerr << aeon::cli::usageErrorLine(parsed.error) << '\n';
             return 2;
         case aeon::cli::Action::Batch:
             return aeon::cli::runBatch(std::cin, std::cout, std::cerr);

@@ -9,7 +9,8 @@ namespace aeon {
 
 // In billions, millions, thousands (from ten thousand on) or years, with as many decimals as the
 // number needs and the settings' decimal separator; a negative age lies ahead: "in 2 Millionen
-// Jahren".
+// Jahren". One unit reads "vor 1 Milliarde Jahren", "vor 1 Jahr". Raises EInvalidOp for an age that
+// is not a finite number.
 std::string DescribeAge(double years, const RegionalSettings& settings);
 
 }  // namespace aeon

@@ -6,7 +6,9 @@
 #include <optional>
 
 #include "calendar.h"
+#include "date_time_reader.h"
 #include "errors.h"
+#include "iso_date_time.h"
 
 namespace aeon {
 namespace {
@@ -67,11 +69,7 @@ class TextScanner {
 };
 
 int expandTwoDigitYear(const ScannedNumber& year, int presentYear) {
-    if (year.digits > 2) return year.value;
-    const int threshold = presentYear - 50;
-    int result = year.value + threshold / 100 * 100;
-    if (result < threshold) result += 100;
-    return result;
+    return year.digits > 2 ? year.value : ExpandTwoDigitYear(year.value, presentYear);
 }
 
 std::optional<std::int64_t> readDate(TextScanner& scan, const RegionalSettings& settings,
@@ -145,6 +143,13 @@ std::optional<int> readTime(TextScanner& scan, const RegionalSettings& settings)
 
 }  // namespace
 
+int ExpandTwoDigitYear(int twoDigitYear, int presentYear) {
+    const int threshold = presentYear - 50;
+    int result = twoDigitYear + threshold / 100 * 100;
+    if (result < threshold) result += 100;
+    return result;
+}
+
 int PresentYear() {
     const std::chrono::year_month_day today{
         std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
@@ -181,6 +186,8 @@ double TextToDate(std::string_view text, const RegionalSettings& settings, int y
 
 DateTimeSeconds TextToDateTimeSeconds(std::string_view text, const RegionalSettings& settings,
                                       int year) {
+    if (const auto written = ReadWrittenDateTime(text, settings, year)) return *written;
+    if (const auto iso = ReadIsoDateTime(text)) return *iso;
     TextScanner scan(text);
     const auto day = readDate(scan, settings, year);
     if (!day) throw EConvertError::notADateTime(text);

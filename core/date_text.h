@@ -17,12 +17,18 @@ DateOrder dateOrderOf(std::string_view shortDatePattern);
 // Raises EConvertError (the date error) for a text that is not a date.
 double TextToDate(std::string_view text, const RegionalSettings& settings, int presentYear);
 
+// A year written with two digits, placed in the century window that ends 50 years after
+// `presentYear`.
+int ExpandTwoDigitYear(int twoDigitYear, int presentYear);
+
 // The present calendar year (UTC), which resolves two-digit and missing years.
 int PresentYear();
 
-// A date followed by an optional time of day (hour, minutes and seconds between time
-// separators, with an optional before/after-noon marker), as a day number and the seconds of
-// that day. Raises EConvertError for a text that is not a date with an optional time.
+// A date with an optional time of day, as a day number and the seconds of that day. Reads, in
+// this order: the text exactly as DateTimeToText writes it under the settings; ISO 8601
+// (2016-12-29, 2016-12-29 06:43:59, 2016-12-29T06:43:59); and, for hand-typed text, a date
+// followed by an optional time (hour, minutes and seconds between time separators, with an
+// optional before/after-noon marker). Raises EConvertError for a text that is none of these.
 struct DateTimeSeconds {
     std::int64_t day;
     int secondOfDay;

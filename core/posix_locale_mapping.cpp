@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "letter_class.h"
 #include "utf8.h"
 
 namespace aeon {
@@ -193,13 +194,14 @@ RegionalSettings settingsFromPosixLocale(const PosixLocaleData& data,
 
     const std::string timeFormat = expandTimeFormat(data.timeFormat, data.timeFormatAmPm);
     const auto timeSeparator = literalBetweenFirstTwoConversions(timeFormat);
-    if (timeSeparator && utf8::isSingleCodePoint(*timeSeparator)) {
+    // A letter between the fields (the hour character of CJK formats) is a unit, no separator.
+    if (timeSeparator && utf8::isSingleCodePoint(*timeSeparator) && !isLetter(*timeSeparator)) {
         s.timeSeparator = *timeSeparator;
     } else {
         noteFallBack("time separator");
     }
     const auto dateSeparator = literalBetweenFirstTwoConversions(data.dateFormat);
-    if (dateSeparator && utf8::isSingleCodePoint(*dateSeparator)) {
+    if (dateSeparator && utf8::isSingleCodePoint(*dateSeparator) && !isLetter(*dateSeparator)) {
         s.dateSeparator = *dateSeparator;
     } else {
         noteFallBack("date separator");
@@ -211,10 +213,13 @@ RegionalSettings settingsFromPosixLocale(const PosixLocaleData& data,
     } else {
         noteFallBack("short-date pattern");
     }
-    const auto clock = clockFromTimeFormat(timeFormat);
-    if (!clock) noteFallBack("clock settings");
-    s.shortTimePattern = buildTimePattern(clock.value_or(ClockSettings{}), false);
-    s.longTimePattern = buildTimePattern(clock.value_or(ClockSettings{}), true);
+    const auto readClock = clockFromTimeFormat(timeFormat);
+    if (!readClock) noteFallBack("clock settings");
+    ClockSettings clock = readClock.value_or(ClockSettings{});
+    // Without marker texts a 12-hour clock would show 13:07 and 01:07 alike.
+    if (data.amString.empty() && data.pmString.empty()) clock.twelveHour = false;
+    s.shortTimePattern = buildTimePattern(clock, false);
+    s.longTimePattern = buildTimePattern(clock, true);
 
     s.timeAMString = data.amString;
     s.timePMString = data.pmString;

@@ -20,8 +20,9 @@ if [ "${1:-}" = "--for-tests" ]; then
     desktop-file-utils appstream dpkg-dev file man-db time lintian
     dbus-x11 at-spi2-core python3-pyatspi
   )
-  # The end-to-end test checks the window's room under these (locales-all provides them).
-  test_locales=(ar_SA ja_JP nb_NO)
+  # The window's room, the locale mends and reading results back are tested under these
+  # (locales-all provides them; generated only where it is missing).
+  test_locales=(ar_SA ar_EG ja_JP ko_KR nb_NO sm_WS hy_AM ms_MY ce_RU)
 fi
 
 source "$(dirname "$0")/lib.sh"

@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <optional>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -96,14 +98,98 @@ TEST(CliExecutable, ConversionErrorsGoToStderrWithExitOne) {
               "EInvalidOp: Ungültige Gleitkommaoperation\n");
 }
 
-TEST(CliExecutable, UsageErrorsExitTwo) {
-    for (const char* arguments : {"", "millions", "decades 5", "--model 2 millions 5",
-                                  "--frobnicate millions 5", "millions 5 6", "--batch millions"}) {
-        EXPECT_EQ(runCli("de_DE.UTF-8", arguments).exitCode, 2) << arguments;
+TEST(CliExecutable, UsageErrorsSayWhatWasWrongInOneLineAndExitTwo) {
+    const struct {
+        const char* arguments;
+        const char* what;
+    } cases[] = {
+        {"", "ZEILE und ALTER erwartet / expected ROW and AGE"},
+        {"millions", "ZEILE und ALTER erwartet / expected ROW and AGE"},
+        {"decades 5", "Unbekannte Zeile / unknown row: decades"},
+        {"--model 2 millions 5", "Unbekanntes Modell / unknown model: 2"},
+        {"--frobnicate millions 5", "Unbekannte Option / unknown option: --frobnicate"},
+        {"millions 5 6", "ZEILE und ALTER erwartet / expected ROW and AGE"},
+        {"--batch millions", "Keine weiteren Argumente erwartet / no further arguments expected"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli("de_DE.UTF-8", c.arguments);
+        EXPECT_EQ(run.out, std::string(c.what) + " (Hilfe / help: aeonarium-cli --help)\n")
+            << c.arguments;
+        EXPECT_EQ(run.exitCode, 2) << c.arguments;
     }
     const CliRun help = runCli("de_DE.UTF-8", "--help");
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("aeonarium-cli [--model 0|1]"), std::string::npos);
+}
+
+TEST(CliExecutable, PrintsItsVersion) {
+    const CliRun run = runCli("de_DE.UTF-8", "--version");
+    EXPECT_EQ(run.out, "aeonarium-cli " AEONARIUM_VERSION "\n");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(std::regex_match(run.out, std::regex("aeonarium-cli [0-9]+\\.[0-9]+\\.[0-9]+\n")))
+        << run.out;
+}
+
+// The date and time of every locale read as such: no letter as a separator, no 12-hour clock
+// without its markers.
+TEST(CliExecutable, ResultsReadAsDateAndTimeInEveryLocale) {
+    const struct {
+        const char* locale;
+        const char* arguments;
+        const char* output;
+    } cases[] = {
+        {"ja_JP.UTF-8", "millions 65", "2016\u5e7412\u670829\u65e5 06:43:59\n"},
+        {"sm_WS.UTF-8", "billions 1", "04/12/2016 13:07:31\n"},
+        {"hy_AM.UTF-8", "billions 1", "12/04/16 13:07:31\n"},
+        {"ms_MY.UTF-8", "billions 1", "Ahad 04 Dis 2016 13:07:31\n"},
+        {"ms_MY.UTF-8", "millions 65", "Khamis 29 Dis 2016 06:43:59\n"},
+    };
+    for (const auto& c : cases) {
+        const CliRun run = runCli(c.locale, c.arguments);
+        EXPECT_EQ(run.out, c.output) << c.locale << " " << c.arguments;
+        EXPECT_EQ(run.exitCode, 0) << c.locale << " " << c.arguments;
+    }
+}
+
+// What the converter writes, --reverse reads: the age it names converts to the same text.
+TEST(CliExecutable, ReverseReadsItsOwnResultsInAnyLocale) {
+    for (const char* locale : {"nb_NO.UTF-8", "ar_EG.UTF-8", "ko_KR.UTF-8", "ce_RU.UTF-8",
+                               "ja_JP.UTF-8", "en_US.UTF-8", "de_DE.UTF-8"}) {
+        for (const char* arguments : {"millions 65", "billions 1", "--model 1 millions 619"}) {
+            const std::string model =
+                std::string(arguments).starts_with("--model") ? "--model 1 " : "";
+            const CliRun result = runCli(locale, arguments);
+            ASSERT_EQ(result.exitCode, 0) << locale << " " << arguments;
+            const std::string text = result.out.substr(0, result.out.size() - 1);
+            const CliRun reverse = runCli(locale, model + "--reverse '" + text + "'");
+            EXPECT_EQ(reverse.exitCode, 0) << locale << " " << text << ": " << reverse.out;
+            const std::string expected =
+                std::string(arguments).ends_with("billions 1") ? "vor 1 Milliarde Jahren\n"
+                : std::string(arguments).ends_with("619")      ? "vor 619 Millionen Jahren\n"
+                                                               : "vor 65 Millionen Jahren\n";
+            EXPECT_EQ(reverse.out, expected) << locale << " " << text;
+        }
+    }
+}
+
+TEST(CliArguments, RowNamesInAnyLetterCase) {
+    const struct {
+        const char* name;
+        std::optional<aeon::AgeRow> row;
+    } cases[] = {
+        {"millions", aeon::AgeRow::Millions},
+        {"Millions", aeon::AgeRow::Millions},
+        {"MILLIONEN", aeon::AgeRow::Millions},
+        {"Hundred-Thousands", aeon::AgeRow::HundredThousands},
+        {"jAhRe", aeon::AgeRow::Years},
+        {"BILLIONS", aeon::AgeRow::Billions},
+        {"millionsx", std::nullopt},
+        {"million", std::nullopt},
+        {"", std::nullopt},
+        {"MILLIONEN\u00e4", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(aeon::cli::parseRow(c.name), c.row) << c.name;
+    EXPECT_EQ(runCli("de_DE.UTF-8", "MILLIONEN 65").out, "29.12.2016 06:43:59\n");
 }
 
 TEST(CliExecutable, BatchModeAnswersEveryLine) {
@@ -210,6 +296,11 @@ TEST(CliExecutable, ReverseConversion) {
         {"de_DE.UTF-8", "--model 1 --reverse 10.11.2016 07:20:00", "vor 619 Millionen Jahren\n"},
         {"de_DE.UTF-8", "--reverse 01.01.2016", "vor 13,798 Milliarden Jahren\n"},
         {"en_US.UTF-8", "--reverse 12/29/2016 6:43:59 AM", "vor 65 Millionen Jahren\n"},
+        {"de_DE.UTF-8", "--reverse 04.12.2016 13:07:31", "vor 1 Milliarde Jahren\n"},
+        {"de_DE.UTF-8", "--reverse 12.05.2017 06:22:23", "in 5 Milliarden Jahren\n"},
+        {"en_US.UTF-8", "--reverse 2016-12-29T06:43:59", "vor 65 Millionen Jahren\n"},
+        {"ja_JP.UTF-8", "--reverse 2016-12-29 06:43:59", "vor 65 Millionen Jahren\n"},
+        {"ar_EG.UTF-8", "--reverse 2016-12-29", "vor 75.6053 Millionen Jahren\n"},
         {"de_DE.UTF-8", "--reverse 29.12.2016 25:00",
          "EConvertError: '29.12.2016 25:00' ist kein gültiges Datum mit Uhrzeit\n"},
     };
@@ -231,9 +322,15 @@ TEST(CliExecutable, EventsTableShowsTheConversionOfEachAge) {
         for (const aeon::FamousEvent& event : aeon::kFamousEvents) {
             ASSERT_TRUE(std::getline(lines, line)) << event.name;
             EXPECT_EQ(line.rfind(std::string(event.name), 0), 0u) << line;
-            const std::string expected = aeon::ConvertAge(
-                aeon::kYearModels[static_cast<std::size_t>(model)].model, aeon::AgeRow::Years,
-                std::to_string(event.yearsAgo), aeon::RegionalSettings::german());
+            const aeon::YearModel& yearModel =
+                aeon::kYearModels[static_cast<std::size_t>(model)].model;
+            std::string expected =
+                aeon::ConvertAge(yearModel, aeon::AgeRow::Years, std::to_string(event.yearsAgo),
+                                 aeon::RegionalSettings::german());
+            // Older than the span: before 1 January 2016, and marked so.
+            const bool before = expected.find("2016") == std::string::npos;
+            EXPECT_EQ(before, model == 1 && event.yearsAgo > 4'456'800'000) << event.name;
+            if (before) expected += "  vor Beginn des Modelljahres";
             // Every date starts in the same column, whatever the names' byte lengths.
             const std::string_view prefix = aeon::utf8::prefix(line, dateColumn);
             EXPECT_EQ(line.substr(prefix.size()), expected) << line;

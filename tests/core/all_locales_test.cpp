@@ -1,18 +1,19 @@
-// Every installed locale: its settings load, every row converts, and results read back.
+// Every installed locale: its settings load, every row converts, and every result reads back.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 #include <map>
-#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
-#include "calendar.h"
 #include "date_text.h"
 #include "errors.h"
 #include "posix_locale_mapping.h"
+#include "reverse_conversion.h"
 #include "year_model.h"
 
 namespace aeon {
@@ -32,13 +33,38 @@ std::vector<std::string> installedLocales() {
     return names;
 }
 
-TEST(AllLocales, EveryLocaleConvertsAndRendersItsOwnFormat) {
+// The age a readable age names, as a row and the number in that row's unit: "vor 1,5 Millionen
+// Jahren" is 1,5 in the millions row; "in ..." is a negative age.
+std::pair<AgeRow, std::string> namedAge(const std::string& readable) {
+    const struct {
+        std::string_view unit;
+        AgeRow row;
+    } units[] = {{" Milliarde Jahren", AgeRow::Billions},
+                 {" Milliarden Jahren", AgeRow::Billions},
+                 {" Million Jahren", AgeRow::Millions},
+                 {" Millionen Jahren", AgeRow::Millions},
+                 {" Tausend Jahren", AgeRow::Thousands},
+                 {" Jahr", AgeRow::Years},
+                 {" Jahren", AgeRow::Years}};
+    const bool future = readable.starts_with("in ");
+    const std::string rest = readable.substr(future ? 3 : 4);
+    for (const auto& u : units) {
+        if (rest.ends_with(u.unit) && rest.find(' ') == rest.size() - u.unit.size()) {
+            return {u.row, (future ? "-" : "") + rest.substr(0, rest.size() - u.unit.size())};
+        }
+    }
+    return {AgeRow::Years, "?" + readable};
+}
+
+// Convert an age; read the result back; the age the reverse conversion names converts to the
+// same text again. The instant read back is the one the German text of the same age shows.
+TEST(AllLocales, EveryResultReadsBackAndItsAgeConvertsToTheSameText) {
     const std::vector<std::string> locales = installedLocales();
     ASSERT_FALSE(locales.empty());
     const RegionalSettings german = RegionalSettings::german();
     std::map<std::string, std::vector<std::string>> fallBacks;
-    int readBack = 0;
     int loaded = 0;
+    int roundTrips = 0;
     for (const std::string& locale : locales) {
         ::setenv("LC_ALL", locale.c_str(), 1);
         const auto data = readPosixLocale();
@@ -47,63 +73,49 @@ TEST(AllLocales, EveryLocaleConvertsAndRendersItsOwnFormat) {
         std::vector<std::string> fellBack;
         const RegionalSettings settings = settingsFromPosixLocale(*data, &fellBack);
         for (const std::string& field : fellBack) fallBacks[field].push_back(locale);
-        bool allReadBack = true;
-        const std::string& pattern = settings.shortDatePattern;
-        const bool orderReadable = dateOrderOf(pattern) != DateOrder::YearMonthDay ||
-                                   pattern.find_first_of("dD") > pattern.find_first_of("mM");
-        const bool ambiguousHalfDay =
-            settings.longTimePattern.find("AMPM") != std::string::npos &&
-            (settings.timeAMString.empty() || settings.timePMString.empty());
+        bool allRoundTrip = true;
         for (int m = 0; m < 2; ++m) {
             const YearModel& model = kYearModels[static_cast<std::size_t>(m)].model;
             for (const AgeRowInfo& row : kAgeRows) {
-                for (const std::string& age :
-                     {std::string("1"), std::string("65"), std::string("0"),
-                      "0" + settings.decimalSeparator + "5"}) {
+                // Past and future, a date alone (age 0), a decimal age, morning and afternoon.
+                for (const std::string germanAge : {"1", "65", "0", "0,5", "-3", "7,25"}) {
+                    std::string age = germanAge;
+                    if (const auto comma = age.find(','); comma != std::string::npos) {
+                        age.replace(comma, 1, settings.decimalSeparator);
+                    }
+                    const std::string where = locale + " model " + std::to_string(m) + " " +
+                                              std::string(row.name) + " " + germanAge;
                     std::string result;
                     try {
                         result = ConvertAge(model, row.row, age, settings);
+                        const auto expected = TextToDateTimeSeconds(
+                            ConvertAge(model, row.row, germanAge, german), german, 2026);
+                        const DateTimeSeconds shown = TextToDateTimeSeconds(result, settings, 2026);
+                        EXPECT_EQ(shown.day, expected.day) << where << ": " << result;
+                        EXPECT_EQ(shown.secondOfDay, expected.secondOfDay)
+                            << where << ": " << result;
+                        const std::string readable =
+                            ReadableAge(ReverseConvert(model, result, settings, 2026), settings);
+                        const auto [namedRow, namedNumber] = namedAge(readable);
+                        const std::string again =
+                            ConvertAge(model, namedRow, namedNumber, settings);
+                        EXPECT_EQ(again, result) << where << ": " << readable;
+                        allRoundTrip = allRoundTrip && again == result &&
+                                       shown.day == expected.day &&
+                                       shown.secondOfDay == expected.secondOfDay;
                     } catch (const ConversionError& e) {
-                        ADD_FAILURE()
-                            << locale << ": " << age << " " << row.name << ": " << e.what();
-                        continue;
-                    }
-                    ASSERT_FALSE(result.empty()) << locale;
-                    // The same instant under German settings is the reference.
-                    std::string germanAge = age;
-                    if (germanAge.size() > 1 && germanAge[0] == '0') germanAge = "0,5";
-                    const auto expected = TextToDateTimeSeconds(
-                        ConvertAge(model, row.row, germanAge, german), german, 2026);
-                    // Year-first dates are read year, month, day: a year-day-month pattern
-                    // (ce_RU) shows correctly but cannot read back.
-                    std::optional<DateTimeSeconds> shown;
-                    if (orderReadable) {
-                        try {
-                            shown = TextToDateTimeSeconds(result, settings, 2026);
-                        } catch (const EConvertError&) {
-                            // Patterns with names or other text do not read back.
-                        }
-                    }
-                    if (shown) {
-                        EXPECT_EQ(shown->day, expected.day) << locale << ": " << result;
-                        // On a 12-hour clock whose marker texts are empty, noon is ambiguous.
-                        const int period = ambiguousHalfDay ? 43'200 : 86'400;
-                        EXPECT_EQ(shown->secondOfDay % period, expected.secondOfDay % period)
-                            << locale << ": " << result;
-                    } else {
-                        allReadBack = false;
-                        const int year = civilDate(expected.day).year;
-                        EXPECT_NE(result.find(std::to_string(year % 100)), std::string::npos)
-                            << locale << ": " << result;
+                        ADD_FAILURE() << where << ": '" << result << "': " << e.what();
+                        allRoundTrip = false;
                     }
                 }
             }
         }
-        readBack += allReadBack ? 1 : 0;
+        roundTrips += allRoundTrip ? 1 : 0;
     }
     ::unsetenv("LC_ALL");
-    std::cout << loaded << " of " << locales.size() << " locales loaded; " << readBack
-              << " read their own results back.\nFields falling back:";
+    EXPECT_EQ(roundTrips, loaded);
+    std::cout << loaded << " of " << locales.size() << " locales loaded; " << roundTrips
+              << " round-trip every result.\nFields falling back:";
     for (const auto& [field, names] : fallBacks) {
         std::cout << "\n  " << field << " (" << names.size() << "):";
         for (const std::string& name : names) std::cout << ' ' << name;

@@ -105,5 +105,57 @@ TEST(PosixLocaleMapping, WholeRecordWithFallBacks) {
     EXPECT_EQ(s.shortDayNames[0], "So");
 }
 
+TEST(PosixLocaleMapping, LettersAreNoSeparators) {
+    const struct {
+        const char* dateFormat;
+        const char* timeFormat;
+        const char* dateSeparator;
+        const char* timeSeparator;
+    } cases[] = {
+        {"%Y\u5e74%m\u6708%d\u65e5", "%H\u6642%M\u5206%S\u79d2", "/", ":"},  // ideographs
+        {"%dx%m", "%Hh%M", "/", ":"},                                        // Latin letters
+        {"%d\u00e9%m", "%H\u0436%M", "/", ":"},                              // é, Cyrillic zhe
+        {"%d.%m.%Y", "%H.%M", ".", "."},                                     // punctuation stays
+        {"%d\u066b%m", "%H\u060c%M", "\u066b", "\u060c"},                    // Arabic marks stay
+    };
+    for (const auto& c : cases) {
+        PosixLocaleData data;
+        data.dateFormat = c.dateFormat;
+        data.timeFormat = c.timeFormat;
+        const RegionalSettings s = settingsFromPosixLocale(data);
+        EXPECT_EQ(s.dateSeparator, c.dateSeparator) << c.dateFormat;
+        EXPECT_EQ(s.timeSeparator, c.timeSeparator) << c.timeFormat;
+    }
+    // The date pattern keeps the locale's own text around the fields.
+    PosixLocaleData japanese;
+    japanese.dateFormat = "%Y\u5e74%m\u6708%d\u65e5";
+    EXPECT_EQ(settingsFromPosixLocale(japanese).shortDatePattern, "yyyy\u5e74MM\u6708dd\u65e5");
+}
+
+TEST(PosixLocaleMapping, TwelveHourClockNeedsMarkerTexts) {
+    const struct {
+        const char* timeFormat;
+        const char* am;
+        const char* pm;
+        const char* longPattern;
+    } cases[] = {
+        {"%I:%M:%S %p", "", "", "hh:mm:ss"},
+        {"%l:%M:%S %p", "", "", "h:mm:ss"},
+        {"%p %I:%M:%S", "", "", "hh:mm:ss"},
+        {"%M", "", "", "h:mm:ss"},  // unreadable clock: the fall-back 12-hour clock too
+        {"%I:%M:%S %p", "", "PM", "hh:mm:ss AMPM"},
+        {"%I:%M:%S %p", "AM", "", "hh:mm:ss AMPM"},
+        {"%M", "am", "pm", "h:mm:ss AMPM"},
+    };
+    for (const auto& c : cases) {
+        PosixLocaleData data;
+        data.timeFormat = c.timeFormat;
+        data.amString = c.am;
+        data.pmString = c.pm;
+        EXPECT_EQ(settingsFromPosixLocale(data).longTimePattern, c.longPattern)
+            << c.timeFormat << " '" << c.am << "' '" << c.pm << "'";
+    }
+}
+
 }  // namespace
 }  // namespace aeon

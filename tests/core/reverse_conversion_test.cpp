@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -110,12 +112,12 @@ TEST(ReadableAge, TheRoundestAgeInTheLargestReadableUnit) {
         const char* expected;
     } cases[] = {
         {0, "29.12.2016 06:43:59", "vor 65 Millionen Jahren"},
-        {0, "04.12.2016 13:07:31", "vor 1 Milliarden Jahren"},
+        {0, "04.12.2016 13:07:31", "vor 1 Milliarde Jahren"},
         {1, "10.11.2016 07:20:00", "vor 619 Millionen Jahren"},
         {0, "01.01.2016", "vor 13,798 Milliarden Jahren"},
         {0, "31.12.2016", "vor 0 Jahren"},
         {0, "30.12.2016 23:59:55", "vor 2000 Jahren"},
-        {0, "26.01.2017 10:52:28", "in 1 Milliarden Jahren"},
+        {0, "26.01.2017 10:52:28", "in 1 Milliarde Jahren"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ReadableAge(ReverseConvert(model(c.model), c.dateTime, german, 2026), german),
@@ -124,13 +126,65 @@ TEST(ReadableAge, TheRoundestAgeInTheLargestReadableUnit) {
     }
 }
 
-TEST(DescribeAge, UnitsAndDecimals) {
+TEST(DescribeAge, UnitsNumbersAndDecimals) {
     const RegionalSettings german = RegionalSettings::german();
-    EXPECT_EQ(DescribeAge(538.8e6, german), "vor 538,8 Millionen Jahren");
-    EXPECT_EQ(DescribeAge(300e3, german), "vor 300 Tausend Jahren");
-    EXPECT_EQ(DescribeAge(4580, german), "vor 4580 Jahren");
-    EXPECT_EQ(DescribeAge(-2e6, german), "in 2 Millionen Jahren");
-    EXPECT_EQ(DescribeAge(-0.0, german), "vor 0 Jahren");
+    const struct {
+        double years;
+        const char* expected;
+    } cases[] = {
+        {538.8e6, "vor 538,8 Millionen Jahren"},
+        {300e3, "vor 300 Tausend Jahren"},
+        {4580, "vor 4580 Jahren"},
+        {-2e6, "in 2 Millionen Jahren"},
+        {-0.0, "vor 0 Jahren"},
+        {1e9, "vor 1 Milliarde Jahren"},
+        {-1e9, "in 1 Milliarde Jahren"},
+        {1e6, "vor 1 Million Jahren"},
+        {1, "vor 1 Jahr"},
+        {-1, "in 1 Jahr"},
+        {1.5e9, "vor 1,5 Milliarden Jahren"},
+        {1.000001e6, "vor 1,000001 Millionen Jahren"},
+        {11e9, "vor 11 Milliarden Jahren"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DescribeAge(c.years, german), c.expected) << c.years;
+    for (const double notFinite :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+          -std::numeric_limits<double>::infinity()}) {
+        EXPECT_THROW(DescribeAge(notFinite, german), EInvalidOp) << notFinite;
+    }
+}
+
+// Ages far beyond any model still give a whole text: digits that read back as the same number.
+TEST(DescribeAge, ExtremeAgesGiveDigitsThatReadBack) {
+    const RegionalSettings german = RegionalSettings::german();
+    const struct {
+        double years;
+        const char* prefix;
+        const char* unit;
+        double unitYears;
+    } cases[] = {
+        {1e200, "vor ", " Milliarden Jahren", 1e9},
+        {-1e300, "in ", " Milliarden Jahren", 1e9},
+        {std::numeric_limits<double>::max(), "vor ", " Milliarden Jahren", 1e9},
+        {std::numeric_limits<double>::denorm_min(), "vor ", " Jahren", 1},
+        {-std::numeric_limits<double>::denorm_min(), "in ", " Jahren", 1},
+        {1e-300, "vor ", " Jahren", 1},
+    };
+    for (const auto& c : cases) {
+        const std::string text = DescribeAge(c.years, german);
+        ASSERT_TRUE(text.starts_with(c.prefix) && text.ends_with(c.unit)) << text;
+        std::string number = text.substr(std::string_view(c.prefix).size());
+        number.resize(number.size() - std::string_view(c.unit).size());
+        ASSERT_EQ(number.find_first_not_of("0123456789,"), std::string::npos) << text;
+        if (const auto comma = number.find(','); comma != std::string::npos) number[comma] = '.';
+        double value = 0;
+        const auto read = std::from_chars(number.data(), number.data() + number.size(), value,
+                                          std::chars_format::fixed);
+        ASSERT_EQ(read.ptr, number.data() + number.size()) << text;
+        // The quotient itself may differ in its last bit where x87 rounds twice.
+        const double inUnits = std::fabs(c.years) / c.unitYears;
+        EXPECT_LE(std::fabs(value - inUnits), std::nextafter(inUnits, HUGE_VAL) - inUnits) << text;
+    }
 }
 
 TEST(FamousEvents, OldestFirstWithPlausibleAges) {

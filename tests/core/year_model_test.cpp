@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "errors.h"
+#include "number_text.h"
 
 namespace aeon {
 namespace {
@@ -71,6 +72,35 @@ TEST(ConvertAge, AFullSecondBeforeTheStartShowsTheOldYear) {
     EXPECT_EQ(YearSecondToDateText(31'536'000, RegionalSettings::german()), "31.12.2016");
     EXPECT_EQ(ElapsedToDateText(kYearModels[0].model, 4.354e17, RegionalSettings::german()),
               "31.12.2016");
+}
+
+TEST(PrecedesModelYear, OnlyAgesBeyondTheSpan) {
+    const struct {
+        int model;
+        AgeRow row;
+        const char* age;
+        bool before;
+    } cases[] = {
+        {0, AgeRow::Billions, "13,798", false},  // the span itself falls on 1 January, 00:00:00
+        {0, AgeRow::Years, "13798000000", false},
+        {0, AgeRow::Years, "13798000438", true},  // a full second earlier
+        {0, AgeRow::Billions, "13,799", true},
+        {1, AgeRow::Billions, "4,4568", false},
+        {1, AgeRow::Millions, "4456,8", false},
+        {1, AgeRow::Billions, "4,568", true},
+        {1, AgeRow::Years, "4404000000", false},
+        {0, AgeRow::Years, "0", false},
+        {1, AgeRow::Billions, "-1", false},  // the future lies after the year, not before it
+    };
+    const RegionalSettings german = RegionalSettings::german();
+    for (const auto& c : cases) {
+        const YearModel& model = kYearModels[static_cast<std::size_t>(c.model)].model;
+        EXPECT_EQ(PrecedesModelYear(model, c.row, TextToExtended(c.age, german)), c.before)
+            << "model " << c.model << " " << ageRowInfo(c.row).name << " " << c.age;
+        // It agrees with the year the converted date shows.
+        EXPECT_EQ(convert(c.model, c.row, c.age).find("2015") != std::string::npos, c.before)
+            << c.age;
+    }
 }
 
 TEST(ConvertAge, NoWrapAroundFarFromTheYear) {

@@ -1,0 +1,346 @@
+// The written-form reader: the writer's patterns become a list of pieces (literal text, numbers,
+// names), matched against the text with backtracking; a match counts only when the instant it
+// names is written back to the very same text.
+#include "date_time_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "calendar.h"
+#include "date_format.h"
+#include "errors.h"
+#include "pattern_tokens.h"
+
+namespace aeon {
+namespace {
+
+enum class Field {
+    Year,
+    ShortYear,
+    Month,
+    Day,
+    Weekday,
+    Hour,
+    Hour12,
+    Minute,
+    Second,
+    Millisecond,
+    Afternoon,
+    Count
+};
+
+struct Piece {
+    // Blank: the c token's blank when nested, written only when the time is not midnight.
+    enum class Kind { Literal, Number, Names, Blank } kind = Kind::Literal;
+    std::string text;
+    Field field = Field::Year;
+    int minDigits = 1;
+    int maxDigits = 1;
+    std::vector<std::string_view> names;  // the value of names[i] is first + i
+    int first = 0;
+};
+
+using pattern::markerFollows;
+using pattern::startsWithIgnoringCase;
+
+// Turns patterns into pieces by the same token rules the writer follows.
+class PieceList {
+  public:
+    explicit PieceList(const RegionalSettings& settings) : s_(settings) {}
+
+    void add(std::string_view pattern, int level);
+    void literal(std::string_view text) {
+        if (text.empty()) return;
+        if (pieces_.empty() || pieces_.back().kind != Piece::Kind::Literal) pieces_.emplace_back();
+        pieces_.back().text += text;
+    }
+    const std::vector<Piece>& pieces() const { return pieces_; }
+
+  private:
+    void number(Field field, int minDigits, int maxDigits) {
+        Piece piece{Piece::Kind::Number, {}, field, minDigits, maxDigits, {}, 0};
+        pieces_.push_back(std::move(piece));
+    }
+    template <std::size_t N>
+    void names(Field field, int first, const std::array<std::string, N>& list) {
+        names(field, first, std::vector<std::string_view>(list.begin(), list.end()));
+    }
+    void names(Field field, int first, std::vector<std::string_view> list) {
+        Piece piece{Piece::Kind::Names, {}, field, 0, 0, std::move(list), first};
+        pieces_.push_back(std::move(piece));
+    }
+
+    const RegionalSettings& s_;
+    std::vector<Piece> pieces_;
+};
+
+void PieceList::add(std::string_view pattern, int level) {
+    if (level >= 2) return;  // the writer expands a nested pattern one level deep only
+    char lastToken = ' ';
+    bool twelveHour = false;
+    std::size_t i = 0;
+    while (i < pattern.size()) {
+        const char start = pattern[i++];
+        char token = (start >= 'a' && start <= 'z') ? static_cast<char>(start - 'a' + 'A') : start;
+        if (token >= 'A' && token <= 'Z') {
+            if (token == 'M' && lastToken == 'H') token = 'N';
+            lastToken = token;
+        }
+        auto runLength = [&] {
+            const std::size_t begin = i;
+            while (i < pattern.size() && pattern[i] == start) ++i;
+            return static_cast<int>(i - begin) + 1;
+        };
+        switch (token) {
+            case 'Y':
+                if (runLength() <= 2) {
+                    number(Field::ShortYear, 2, 2);
+                } else {
+                    number(Field::Year, 4, 4);
+                }
+                break;
+            case 'G':
+                runLength();
+                literal(s_.eraName);
+                break;
+            case 'E':
+                number(Field::Year, runLength() == 1 ? 1 : 2, 4);
+                break;
+            case 'M': {
+                const int count = runLength();
+                if (count <= 2) {
+                    number(Field::Month, count, 2);
+                } else {
+                    names(Field::Month, 1, count == 3 ? s_.shortMonthNames : s_.longMonthNames);
+                }
+                break;
+            }
+            case 'D': {
+                const int count = runLength();
+                if (count <= 2) {
+                    number(Field::Day, count, 2);
+                } else if (count <= 4) {
+                    names(Field::Weekday, 0, count == 3 ? s_.shortDayNames : s_.longDayNames);
+                } else {
+                    add(count == 5 ? s_.shortDatePattern : s_.longDatePattern, level + 1);
+                }
+                break;
+            }
+            case 'H': {
+                const int count = std::min(runLength(), 2);
+                if (markerFollows(pattern.substr(i))) twelveHour = true;
+                number(twelveHour ? Field::Hour12 : Field::Hour, count, 2);
+                break;
+            }
+            case 'N':
+                number(Field::Minute, std::min(runLength(), 2), 2);
+                break;
+            case 'S':
+                number(Field::Second, std::min(runLength(), 2), 2);
+                break;
+            case 'Z':
+                number(Field::Millisecond, std::min(runLength(), 3), 3);
+                break;
+            case 'T':
+                add(runLength() == 1 ? s_.shortTimePattern : s_.longTimePattern, level + 1);
+                break;
+            case 'C':
+                runLength();
+                add(s_.shortDatePattern, level + 1);
+                pieces_.push_back(Piece{Piece::Kind::Blank, " ", Field::Year, 0, 0, {}, 0});
+                add(s_.longTimePattern, level + 1);
+                break;
+            case 'A': {
+                const std::string_view here = pattern.substr(i - 1);
+                if (startsWithIgnoringCase(here, "am/pm")) {
+                    names(Field::Afternoon, 0, {here.substr(0, 2), here.substr(3, 2)});
+                    i += 4;
+                    twelveHour = true;
+                } else if (startsWithIgnoringCase(here, "a/p")) {
+                    names(Field::Afternoon, 0, {here.substr(0, 1), here.substr(2, 1)});
+                    i += 2;
+                    twelveHour = true;
+                } else if (startsWithIgnoringCase(here, "ampm")) {
+                    names(Field::Afternoon, 0, {s_.timeAMString, s_.timePMString});
+                    i += 3;
+                    twelveHour = true;
+                } else if (startsWithIgnoringCase(here, "aaaa")) {
+                    names(Field::Weekday, 0, s_.longDayNames);
+                    i += 3;
+                } else if (startsWithIgnoringCase(here, "aaa")) {
+                    names(Field::Weekday, 0, s_.shortDayNames);
+                    i += 2;
+                } else {
+                    literal(here.substr(0, 1));
+                }
+                break;
+            }
+            case '/':
+                literal(s_.dateSeparator);
+                break;
+            case ':':
+                literal(s_.timeSeparator);
+                break;
+            case '\'':
+            case '"': {
+                const std::size_t end = pattern.find(start, i);
+                literal(pattern.substr(i, end == std::string_view::npos ? end : end - i));
+                i = end == std::string_view::npos ? pattern.size() : end + 1;
+                break;
+            }
+            default:
+                literal(std::string_view(&start, 1));
+                break;
+        }
+    }
+}
+
+// Pathological patterns could make the backtracking explode; real ones take a few dozen steps.
+constexpr long kStepBudget = 200'000;
+
+class Matcher {
+  public:
+    Matcher(std::string_view text, const std::vector<Piece>& pieces,
+            const RegionalSettings& settings, int presentYear)
+        : text_(text), pieces_(pieces), settings_(settings), presentYear_(presentYear) {
+        values_.fill(-1);
+    }
+
+    std::optional<DateTimeSeconds> run() {
+        if (match(0, 0)) return result_;
+        return std::nullopt;
+    }
+
+  private:
+    int& value(Field field) { return values_[static_cast<std::size_t>(field)]; }
+
+    bool match(std::size_t index, std::size_t pos) {
+        if (++steps_ > kStepBudget) return false;
+        if (index == pieces_.size()) return pos == text_.size() && confirm();
+        const Piece& piece = pieces_[index];
+        const std::string_view rest = text_.substr(pos);
+        switch (piece.kind) {
+            case Piece::Kind::Literal:
+                return rest.starts_with(piece.text) && match(index + 1, pos + piece.text.size());
+            case Piece::Kind::Blank:
+                return (rest.starts_with(piece.text) &&
+                        match(index + 1, pos + piece.text.size())) ||
+                       match(index + 1, pos);
+            case Piece::Kind::Names:
+                for (std::size_t n = 0; n < piece.names.size(); ++n) {
+                    const std::string_view name = piece.names[n];
+                    if (rest.starts_with(name) &&
+                        assign(piece.field, piece.first + static_cast<int>(n), index + 1,
+                               pos + name.size())) {
+                        return true;
+                    }
+                }
+                return false;
+            case Piece::Kind::Number: {
+                // The writer pads to the minimum width and never writes a needless leading zero.
+                int number = 0;
+                for (int n = 1; n <= piece.maxDigits && static_cast<std::size_t>(n) <= rest.size();
+                     ++n) {
+                    const char c = rest[static_cast<std::size_t>(n - 1)];
+                    if (c < '0' || c > '9') break;
+                    number = number * 10 + (c - '0');
+                    const bool width =
+                        n == piece.minDigits || (n > piece.minDigits && rest[0] != '0');
+                    if (width &&
+                        assign(piece.field, number, index + 1, pos + static_cast<std::size_t>(n))) {
+                        return true;
+                    }
+                }
+                return false;
+            }
+        }
+        return false;
+    }
+
+    // A field shown twice must show the same value.
+    bool assign(Field field, int number, std::size_t nextIndex, std::size_t nextPos) {
+        int& slot = value(field);
+        if (slot != -1) return slot == number && match(nextIndex, nextPos);
+        slot = number;
+        if (match(nextIndex, nextPos)) return true;
+        slot = -1;
+        return false;
+    }
+
+    bool confirm() {
+        int year = value(Field::Year);
+        if (const int shortYear = value(Field::ShortYear); shortYear >= 0) {
+            if (year < 0) {
+                year = ExpandTwoDigitYear(shortYear, presentYear_);
+            } else if (year % 100 != shortYear) {
+                return false;
+            }
+        }
+        if (year < 0) year = presentYear_;
+        const int month = value(Field::Month);
+        const int day = value(Field::Day);
+        if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+            day > daysInMonth(year, month)) {
+            return false;
+        }
+        const int minute = std::max(value(Field::Minute), 0);
+        const int second = std::max(value(Field::Second), 0);
+        const int millisecond = std::max(value(Field::Millisecond), 0);
+        if (value(Field::Hour) > 23 || minute > 59 || second > 59) return false;
+        const std::int64_t dayNo = dayNumber({year, month, day});
+        // On the 12-hour clock a marker written the same both ways leaves either half possible.
+        for (const int afternoon : {0, 1}) {
+            const int marked = value(Field::Afternoon);
+            if (marked >= 0 && marked != afternoon) continue;
+            if (afternoon == 1 && marked < 0 && value(Field::Hour12) < 0) break;  // no clock half
+            int hour = std::max(value(Field::Hour), 0);
+            if (const int hour12 = value(Field::Hour12); hour12 >= 0) {
+                if (hour12 < 1 || hour12 > 12) return false;
+                const int fromClock = hour12 % 12 + afternoon * 12;
+                if (value(Field::Hour) >= 0 && value(Field::Hour) != fromClock) continue;
+                hour = fromClock;
+            }
+            const int secondOfDay = (hour * 60 + minute) * 60 + second;
+            const double instant =
+                static_cast<double>(dayNo) +
+                static_cast<double>(std::int64_t{secondOfDay} * 1000 + millisecond) /
+                    static_cast<double>(kMillisecondsPerDay);
+            if (DateTimeToText(instant, settings_) == text_) {
+                result_ = {dayNo, secondOfDay};
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
+
+    std::string_view text_;
+    const std::vector<Piece>& pieces_;
+    const RegionalSettings& settings_;
+    int presentYear_;
+    std::array<int, static_cast<std::size_t>(Field::Count)> values_{};
+    long steps_ = 0;
+    DateTimeSeconds result_{0, 0};
+};
+
+}  // namespace
+
+std::optional<DateTimeSeconds> ReadWrittenDateTime(std::string_view text,
+                                                   const RegionalSettings& settings,
+                                                   int presentYear) {
+    if (text.size() > kMaxDateTimeTextLength * 4) return std::nullopt;
+    // The date alone is written at midnight; otherwise a blank and the long time follow.
+    PieceList dateOnly(settings);
+    dateOnly.add(settings.shortDatePattern, 1);
+    if (auto read = Matcher(text, dateOnly.pieces(), settings, presentYear).run()) return read;
+    PieceList dateAndTime = dateOnly;
+    dateAndTime.literal(" ");
+    dateAndTime.add(settings.longTimePattern, 1);
+    return Matcher(text, dateAndTime.pieces(), settings, presentYear).run();
+}
+
+}  // namespace aeon
