@@ -28,3 +28,30 @@ start_display() {
   echo "Xvfb did not start on $DISPLAY" >&2
   return 1
 }
+
+# start_desktop_session FIRST LAST: a display (see start_display) with the openbox window manager,
+# a session bus and the accessibility bus switched on, as a desktop running a screen reader has.
+# stop_desktop_session ends all of it.
+session_pids=()
+start_desktop_session() {
+  start_display "$1" "$2" || return 1
+  session_pids+=("$xvfb_pid")
+  openbox >/dev/null 2>&1 &
+  session_pids+=($!)
+  eval "$(dbus-launch --sh-syntax)"
+  session_pids+=("$DBUS_SESSION_BUS_PID")
+  /usr/libexec/at-spi-bus-launcher >/dev/null 2>&1 &
+  session_pids+=($!)
+  for _ in $(seq 50); do
+    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
+      org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+      variant:boolean:true >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  sleep 0.5
+}
+stop_desktop_session() {
+  local p
+  for p in "${session_pids[@]}"; do kill "$p" 2>/dev/null; done
+  session_pids=()
+}

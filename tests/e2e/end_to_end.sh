@@ -4,43 +4,19 @@
 set -u
 app_source=$1
 work=$(mktemp -d)
-passed=0
-failed=0
-pids=()
+source "$(dirname "$0")/../../scripts/lib.sh"
 
 cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done
+  stop_desktop_session
   pkill -f "$work/aeonarium" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-# A display of our own, with a window manager that focuses new windows and closes on request.
-for n in $(seq 91 140); do
-  [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 & pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 & pids+=($!)
-# A session bus with the accessibility bus switched on, as a desktop running a screen reader has.
-eval "$(dbus-launch --sh-syntax)"
-pids+=("$DBUS_SESSION_BUS_PID")
-/usr/libexec/at-spi-bus-launcher >/dev/null 2>&1 & pids+=($!)
-for _ in $(seq 50); do
-  dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-    variant:boolean:true >/dev/null 2>&1 && break
-  sleep 0.1
-done
+# A display of our own with a window manager and the accessibility bus switched on, as a desktop
+# running a screen reader has.
+start_desktop_session 91 140 || exit 1
 probe() { /usr/bin/python3 "$(dirname "$0")/atspi_probe.py" "$@"; }
-sleep 0.5
-
-check() {  # check NAME CONDITION...
-  local name=$1; shift
-  if "$@"; then passed=$((passed + 1)); echo "ok: $name"
-  else failed=$((failed + 1)); echo "FAILED: $name"; fi
-}
 
 # The log is written beside the executable, so every case runs a fresh copy in its own folder.
 fresh_copy() {
@@ -87,6 +63,15 @@ start_app de_DE.UTF-8
 close_and_wait "$app_pid" "$main_window"
 check "closing exits 0" test "$exit_code" -eq 0
 check "closing leaves no file" test "$(ls -A "$work")" = "aeonarium"
+
+# The window belongs to its launcher: its class is the desktop entry's StartupWMClass.
+fresh_copy
+start_app de_DE.UTF-8
+entry=$(dirname "$0")/../../packaging/de.aeonarium.Aeonarium.desktop
+wm_class=$(xprop -id "$main_window" WM_CLASS | sed 's/.*, "\(.*\)"$/\1/')
+check "the window's class is the launcher's StartupWMClass" \
+  grep -qx "StartupWMClass=$wm_class" "$entry"
+close_and_wait "$app_pid" "$main_window"
 
 # 2. An invalid entry shows the error dialog and writes one report.
 fresh_copy
