@@ -26,12 +26,11 @@ double valueOf(std::int64_t key) {
 
 // The second of an age in years; ages too far out for the arithmetic count as beyond any second.
 std::int64_t secondOfAge(const YearModel& model, double years) {
-    try {
-        return AgeToYearSecond(model, AgeRow::Years, Extended::fromDouble(years));
-    } catch (const ConversionError&) {
-        return years > 0 ? std::numeric_limits<std::int64_t>::min()
-                         : std::numeric_limits<std::int64_t>::max();
-    }
+    const YearSecondResult result =
+        tryAgeToYearSecond(model, AgeRow::Years, Extended::fromDouble(years));
+    if (!result.fault) return result.second;
+    return years > 0 ? std::numeric_limits<std::int64_t>::min()
+                     : std::numeric_limits<std::int64_t>::max();
 }
 
 // The smallest age (as a key) whose second is at most `second`.

@@ -32,26 +32,40 @@ const YearModel& currentYearModel() {
     return current();
 }
 
-std::int64_t AgeToYearSecond(const YearModel& model, AgeRow row, const Extended& age) {
+YearSecondResult tryAgeToYearSecond(const YearModel& model, AgeRow row, const Extended& age) {
     const Extended spanSeconds = Extended::fromDouble(model.SpanSeconds);
     const Extended spanBillions = Extended::fromDouble(model.SpanBillionYears);
 
     const Extended product = age * spanSeconds;
-    if (product.isInfinite()) throw EOverflow();
+    if (product.isInfinite()) return {0, ArithmeticFault::Overflow};
     const Extended divisor =
         row == AgeRow::Billions ? spanBillions
                                 : spanBillions * Extended::fromInt(ageRowInfo(row).unitsPerBillion);
     const auto elapsed = (spanSeconds - product / divisor).toDouble();
-    if (elapsed.overflow) throw EOverflow();
-    return ElapsedToYearSecond(model, elapsed.value);
+    if (elapsed.overflow) return {0, ArithmeticFault::Overflow};
+    return tryElapsedToYearSecond(model, elapsed.value);
 }
 
-std::int64_t ElapsedToYearSecond(const YearModel& model, double elapsed) {
+YearSecondResult tryElapsedToYearSecond(const YearModel& model, double elapsed) {
     const Extended x = Extended::fromDouble(elapsed) * Extended::fromInt(365) *
                        Extended::fromInt(kSecondsPerDay) / Extended::fromDouble(model.SpanSeconds);
     const auto second = x.truncToInt64();
-    if (!second) throw EInvalidOp();
-    return *second;
+    if (!second) return {0, ArithmeticFault::InvalidOperation};
+    return {*second, std::nullopt};
+}
+
+std::int64_t secondOrThrow(const YearSecondResult& result) {
+    if (!result.fault) return result.second;
+    if (*result.fault == ArithmeticFault::Overflow) throw EOverflow();
+    throw EInvalidOp();
+}
+
+std::int64_t AgeToYearSecond(const YearModel& model, AgeRow row, const Extended& age) {
+    return secondOrThrow(tryAgeToYearSecond(model, row, age));
+}
+
+std::int64_t ElapsedToYearSecond(const YearModel& model, double elapsed) {
+    return secondOrThrow(tryElapsedToYearSecond(model, elapsed));
 }
 
 bool PrecedesModelYear(const YearModel& model, AgeRow row, const Extended& age) {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,7 +67,17 @@ std::string ElapsedToDateText(const YearModel& model, double elapsed,
 std::string YearSecondToDateText(std::int64_t second, const RegionalSettings& settings);
 
 // The arithmetic alone: the second of the model year (counted from kCalendarStart) at which an
-// age in the row's unit, or an elapsed time in seconds, falls.
+// age in the row's unit, or an elapsed time in seconds, falls. The try forms report a fault as a
+// value, for callers that probe ages freely (the reverse conversion); the others raise it as
+// EOverflow or EInvalidOp.
+enum class ArithmeticFault { Overflow, InvalidOperation };
+struct YearSecondResult {
+    std::int64_t second;
+    std::optional<ArithmeticFault> fault;  // set when there is no second
+};
+YearSecondResult tryAgeToYearSecond(const YearModel& model, AgeRow row, const Extended& age);
+YearSecondResult tryElapsedToYearSecond(const YearModel& model, double elapsed);
+std::int64_t secondOrThrow(const YearSecondResult& result);
 std::int64_t AgeToYearSecond(const YearModel& model, AgeRow row, const Extended& age);
 std::int64_t ElapsedToYearSecond(const YearModel& model, double elapsed);
 

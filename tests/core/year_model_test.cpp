@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "errors.h"
 #include "number_text.h"
 
@@ -135,6 +137,27 @@ TEST(ConvertAge, ErrorsInTheirOrder) {
     EXPECT_THROW(convert(0, AgeRow::Billions, "-1e6"), EInvalidOp);
     EXPECT_STREQ(EOverflow().what(), "Gleitkommaüberlauf");
     EXPECT_STREQ(EInvalidOp().what(), "Ungültige Gleitkommaoperation");
+}
+
+// The non-throwing form names the same faults the throwing one raises, and the same seconds.
+TEST(ConvertAge, FaultsAsValues) {
+    const RegionalSettings german = RegionalSettings::german();
+    struct Case {
+        const char* age;
+        std::optional<ArithmeticFault> fault;
+    };
+    for (const Case& c :
+         {Case{"1e4920", ArithmeticFault::Overflow}, Case{"1e400", ArithmeticFault::Overflow},
+          Case{"1e200", ArithmeticFault::InvalidOperation}, Case{"-1000", std::nullopt},
+          Case{"13,798", std::nullopt}}) {
+        const Extended age = TextToExtended(c.age, german);
+        const YearSecondResult result =
+            tryAgeToYearSecond(kYearModels[0].model, AgeRow::Billions, age);
+        EXPECT_EQ(result.fault, c.fault) << c.age;
+        if (!c.fault) {
+            EXPECT_EQ(result.second, AgeToYearSecond(kYearModels[0].model, AgeRow::Billions, age));
+        }
+    }
 }
 
 TEST(ConvertAge, CalendarStartDoesNotDependOnTheDateFormat) {
