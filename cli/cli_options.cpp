@@ -1,6 +1,7 @@
 // Argument parsing and batch lines; conversions run under the current regional settings.
 #include "cli_options.h"
 
+#include <cctype>
 #include <vector>
 
 #include "errors.h"
@@ -20,6 +21,31 @@ std::optional<int> parseModel(std::string_view text) {
     return std::nullopt;
 }
 
+namespace {
+
+// The poster's file type follows its extension; the paper is A3 or A4.
+std::string posterArgumentsError(const Options& options, std::size_t positionalCount) {
+    if (positionalCount != 0)
+        return "Keine weiteren Argumente erwartet / no further arguments expected";
+    const auto lower = [](std::string text) {
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const std::string file = lower(options.posterFile);
+    const auto slash = file.rfind('/');
+    const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
+    if (!name.ends_with(".pdf") && !name.ends_with(".svg") && !name.ends_with(".png")) {
+        return "Unbekannter Dateityp / unknown file type (.pdf, .svg, .png): " + options.posterFile;
+    }
+    const std::string paper = lower(options.paper);
+    if (paper != "a3" && paper != "a4") {
+        return "Unbekanntes Papierformat / unknown paper (A3, A4): " + options.paper;
+    }
+    return {};
+}
+
+}  // namespace
+
 ParsedArguments parseArguments(int argc, const char* const* argv) {
     ParsedArguments result;
     std::vector<std::string_view> positional;
@@ -27,6 +53,8 @@ ParsedArguments parseArguments(int argc, const char* const* argv) {
     bool batch = false;
     bool reverse = false;
     bool events = false;
+    bool poster = false;
+    bool paper = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         // Once the row is known, the next word is the age, even when it starts with '-'.
@@ -43,6 +71,13 @@ ParsedArguments parseArguments(int argc, const char* const* argv) {
             reverse = true;
         } else if (arg == "--events") {
             events = true;
+        } else if (arg == "--poster" || arg == "--paper") {
+            if (++i >= argc) {
+                result.error = std::string(arg) + " braucht einen Wert / needs a value";
+                return result;
+            }
+            (arg == "--poster" ? result.options.posterFile : result.options.paper) = argv[i];
+            (arg == "--poster" ? poster : paper) = true;
         } else if (arg == "--model" || arg.starts_with("--model=")) {
             std::string_view value;
             if (arg == "--model") {
@@ -65,8 +100,17 @@ ParsedArguments parseArguments(int argc, const char* const* argv) {
             return result;
         }
     }
-    if (int(batch) + int(reverse) + int(events) > 1) {
-        result.error = "Nur eine von --batch, --reverse, --events / only one of them";
+    if (int(batch) + int(reverse) + int(events) + int(poster) > 1) {
+        result.error = "Nur eine von --batch, --reverse, --events, --poster / only one of them";
+        return result;
+    }
+    if (paper && !poster) {
+        result.error = "--paper nur mit --poster / --paper only with --poster";
+        return result;
+    }
+    if (poster) {
+        result.error = posterArgumentsError(result.options, positional.size());
+        if (result.error.empty()) result.action = Action::Poster;
         return result;
     }
     if (batch || events) {

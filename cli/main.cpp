@@ -7,6 +7,7 @@
 #include "date_text.h"
 #include "errors.h"
 #include "events_table.h"
+#include "poster_command.h"
 #include "regional_settings.h"
 #include "reverse_conversion.h"
 #include "year_model.h"
@@ -67,6 +68,10 @@ int main(int argc, char** argv) {
             std::cout << aeon::cli::eventsTable(parsed.options.model,
                                                 aeon::currentRegionalSettings());
             return EXIT_SUCCESS;
+        case aeon::cli::Action::Poster: {
+            int qtArgc = 1;  // Qt sees the program's name only: the other arguments are ours
+            return aeon::cli::runPoster(parsed.options, qtArgc, argv);
+        }
     }
     return 2;
 }

@@ -7,9 +7,9 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   googletest libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
   libboost-stacktrace-dev
-  fonts-wine locales
+  fonts-wine fonts-dejavu-core fonts-dejavu-extra locales
 )
 if [ "${1:-}" = "--for-tests" ]; then
   packages+=(
@@ -17,6 +17,7 @@ if [ "${1:-}" = "--for-tests" ]; then
     xvfb xauth openbox xdotool wmctrl x11-utils
     g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user
     desktop-file-utils appstream dpkg-dev file man-db time
+    poppler-utils libxml2-utils
   )
 fi
 
