@@ -35,6 +35,8 @@ QFont posterFont(TextRole role, const PageSpec& page) {
     // Unhinted outlines scale alike on every device, so measured widths hold in print.
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
+    // No ligatures: copied or extracted text keeps plain letters ("ff", not one glyph).
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 

@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "calendar_window.h"
 #include "form_font.h"
 #include "handler_guard.h"
 #include "ui_mainform.h"
@@ -43,6 +44,7 @@ TMainForm::TMainForm(QWidget* parent) : QWidget(parent), ui_(std::make_unique<Ui
     }
     ui_->ComboBox1->installEventFilter(this);
     connectHandlers();
+    aeon::ui::attachCosmicCalendar(*this, *ui_->ComboBox1);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->geometry().topLeft());
