@@ -10,7 +10,19 @@
 
 namespace aeon::cli {
 
+namespace {
+
+// Qt's remarks about the session (no runtime folder over ssh, say) are no business of a
+// converter's user; real trouble still reaches stderr.
+void quietSessionRemarks(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text.startsWith(QStringLiteral("QStandardPaths:"))) return;
+    std::cerr << qPrintable(qFormatLogMessage(type, context, text)) << '\n';
+}
+
+}  // namespace
+
 int runPoster(const Options& options, int& argc, char** argv) {
+    qInstallMessageHandler(quietSessionRemarks);
     // No window is shown: the offscreen platform works over ssh and in CI, with or without a
     // display, unless the caller chose a platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
