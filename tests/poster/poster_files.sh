@@ -45,7 +45,7 @@ for locale in de_DE.UTF-8 en_US.UTF-8; do
       fi
     done < <(run "$locale" --model "$model" --events | tail -n +2 |
              sed -E 's/  +/\t/g' | cut -f1,3)
-    check "$case: every name and date-time in the PDF's text" [ -z "$missing" ] -a "$events" -ge 20
+    check "$case: every name and date-time in the PDF's text" test -z "$missing" -a "$events" -ge 20
     [ -z "$missing" ] || echo "  missing:$missing"
     fonts=$(pdffonts "$pdf" | tail -n +3)
     check "$case: fonts embedded" \
