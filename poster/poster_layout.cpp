@@ -241,7 +241,7 @@ PosterLayout layoutPoster(const PosterContent& content, const PageSpec& page,
             const TextExtent name = measure(TextRole::EventName, content.events[i].name);
             const TextExtent age = measure(TextRole::EventDetail, content.events[i].age);
             panelWidth = std::max({panelWidth, name.width, age.width});
-            panelHeight += name.height + age.height + metrics.pad;
+            panelHeight += name.height + age.height + 2 * metrics.pad;
         }
         panelWidth += 2 * metrics.pad;
         panelHeight += 2 * metrics.pad;
@@ -361,7 +361,7 @@ PosterLayout layoutPoster(const PosterContent& content, const PageSpec& page,
                     place(TextRole::EventDetail, content.events[i].age, name.bottomLeft());
                 const QRectF entry = name.united(age);
                 layout.labels.push_back({i, entry, entry.topLeft(), entry.topLeft(), true});
-                at.ry() = age.bottom() + metrics.pad;
+                at.ry() = age.bottom() + 2 * metrics.pad;
             }
         }
         layout.lines.push_back(lineLayout);

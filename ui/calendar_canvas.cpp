@@ -124,14 +124,6 @@ void CalendarCanvas::keyPressEvent(QKeyEvent* event) {
             setCurrentEvent(events[static_cast<std::size_t>(index)]);
             return;
         }
-        case Qt::Key_Plus:
-        case Qt::Key_PageDown:
-            emit levelRequested(+1);
-            return;
-        case Qt::Key_Minus:
-        case Qt::Key_PageUp:
-            emit levelRequested(-1);
-            return;
         default:
             QWidget::keyPressEvent(event);
     }

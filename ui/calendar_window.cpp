@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -67,8 +68,9 @@ CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
     auto* save = new QPushButton(QStringLiteral("Speichern unter…"), this);
     save->setObjectName(QStringLiteral("save"));
     auto* hint = new QLabel(
-        QStringLiteral("Bild auf/ab, +/− oder Mausrad: Ebene · ←/→: Ereignisse · Klick auf die "
-                       "Zeitleiste: welches Alter dort liegt"),
+        QStringLiteral("Bild auf/ab, +/− oder Mausrad: Ebene (Doppelklick auf den umrahmten "
+                       "Abschnitt vergrößert ihn) · ←/→: Ereignisse · Strg+S: speichern · Esc: "
+                       "schließen"),
         this);
     hint->setWordWrap(true);
 
@@ -93,12 +95,17 @@ CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
     connect(close, &QShortcut::activated, this, &QWidget::close);
 
     connect(levels_, &QTabBar::currentChanged, this, [this](int level) { setLevel(level); });
-    connect(canvas_, &CalendarCanvas::levelRequested, this, [this](int step) {
-        levels_->setCurrentIndex(
-            std::clamp(levels_->currentIndex() + step, 0, levels_->count() - 1));
-    });
+    connect(canvas_, &CalendarCanvas::levelRequested, this, [this](int step) { stepLevel(step); });
+    // Levels by key from anywhere in the window: Page Down or + enlarges, Page Up or - goes back.
+    for (const auto& [key, step] : {std::pair{Qt::Key_PageDown, 1},
+                                    {Qt::Key_Plus, 1},
+                                    {Qt::Key_PageUp, -1},
+                                    {Qt::Key_Minus, -1}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { stepLevel(step); });
+    }
     connect(canvas_, &CalendarCanvas::eventChosen, this,
-            [this](std::size_t event) { showEvent(event); });
+            [this](std::size_t event) { showEventDetails(event); });
     connect(canvas_, &CalendarCanvas::instantPointed, this,
             [this](std::int64_t second) { guardedRun([&] { showInstant(second); }); });
     connect(events_, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -112,6 +119,15 @@ CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
     guardedRun([this] { setModel(0); });
 }
 
+void CosmicCalendarWindow::stepLevel(int step) {
+    levels_->setCurrentIndex(std::clamp(levels_->currentIndex() + step, 0, levels_->count() - 1));
+}
+
+void CosmicCalendarWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    canvas_->setFocus(Qt::OtherFocusReason);
+}
+
 void CosmicCalendarWindow::setModel(int model) {
     model_ = model == 0 ? 0 : 1;
     canvas_->setContent(aeon::poster::posterContent(model_, aeon::currentRegionalSettings()));
@@ -121,7 +137,9 @@ void CosmicCalendarWindow::setModel(int model) {
         levels_->setTabText(static_cast<int>(level), content.lines[level].tabTitle);
         levels_->setTabToolTip(static_cast<int>(level), content.lines[level].title);
     }
-    details_->setText(content.scale);
+    details_->setText(
+        QStringLiteral("Auf ein Ereignis zeigen oder die Zeitleiste anklicken: "
+                       "hier stehen dann die Einzelheiten."));
     fillEventList();
 }
 
@@ -141,7 +159,7 @@ void CosmicCalendarWindow::fillEventList() {
     }
 }
 
-void CosmicCalendarWindow::showEvent(std::size_t event) {
+void CosmicCalendarWindow::showEventDetails(std::size_t event) {
     const auto& shown = canvas_->content().events[event];
     details_->setText(shown.name + QChar('\n') + shown.age + QChar('\n') + shown.when +
                       QStringLiteral("\nQuelle: ") + shown.source);
@@ -230,7 +248,11 @@ void attachCosmicCalendar(QWidget& form, QComboBox& selector) {
     auto window = std::make_shared<QPointer<CosmicCalendarWindow>>();
     QObject::connect(open, &QAction::triggered, &form, [&form, &selector, window] {
         guardedRun([&] {
-            if (window->isNull()) *window = new CosmicCalendarWindow(&form);
+            if (window->isNull()) {
+                *window = new CosmicCalendarWindow(&form);
+                // Below the main window, which stays on top and would cover it.
+                window->data()->move(form.frameGeometry().bottomLeft() + QPoint(0, 8));
+            }
             CosmicCalendarWindow* calendar = window->data();
             if (calendar->model() != selector.currentIndex())
                 calendar->setModel(selector.currentIndex());

@@ -21,9 +21,13 @@ class CosmicCalendarWindow : public QWidget {
     bool saveTo(const QString& path);
     void saveAs();  // asks for the file
 
+  protected:
+    void showEvent(QShowEvent* event) override;
+
   private:
     void setLevel(int level);
-    void showEvent(std::size_t event);
+    void showEventDetails(std::size_t event);
+    void stepLevel(int step);
     void showInstant(std::int64_t second);
     void fillEventList();
 
