@@ -1,10 +1,10 @@
 // Argument parsing and batch lines; conversions run under the current regional settings.
 #include "cli_options.h"
 
-#include <cctype>
 #include <vector>
 
 #include "errors.h"
+#include "poster_file_types.h"
 
 namespace aeon::cli {
 
@@ -25,20 +25,13 @@ namespace {
 
 // The poster's file type follows its extension; the paper is A3 or A4.
 std::string posterArgumentsError(const Options& options, std::size_t positionalCount) {
-    if (positionalCount != 0)
+    if (positionalCount != 0) {
         return "Keine weiteren Argumente erwartet / no further arguments expected";
-    const auto lower = [](std::string text) {
-        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return text;
-    };
-    const std::string file = lower(options.posterFile);
-    const auto slash = file.rfind('/');
-    const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
-    if (!name.ends_with(".pdf") && !name.ends_with(".svg") && !name.ends_with(".png")) {
+    }
+    if (!poster::formatForPath(options.posterFile)) {
         return "Unbekannter Dateityp / unknown file type (.pdf, .svg, .png): " + options.posterFile;
     }
-    const std::string paper = lower(options.paper);
-    if (paper != "a3" && paper != "a4") {
+    if (!poster::parsePaper(options.paper)) {
         return "Unbekanntes Papierformat / unknown paper (A3, A4): " + options.paper;
     }
     return {};

@@ -7,21 +7,11 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 #include <QSvgGenerator>
-#include <algorithm>
-#include <cctype>
-#include <string>
 
 #include "poster_painter.h"
 
 namespace aeon::poster {
 namespace {
-
-std::string lower(std::string_view text) {
-    std::string result(text);
-    std::transform(result.begin(), result.end(), result.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return result;
-}
 
 [[noreturn]] void fail(const QString& path, const QString& reason) {
     throw PosterWriteError(
@@ -38,26 +28,6 @@ void paintScaled(QPaintDevice& device, double deviceWidth, const PosterContent& 
 }
 
 }  // namespace
-
-std::optional<PosterFormat> formatForPath(std::string_view path) {
-    const auto dot = path.rfind('.');
-    const auto slash = path.rfind('/');
-    if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) {
-        return std::nullopt;
-    }
-    const std::string extension = lower(path.substr(dot + 1));
-    if (extension == "pdf") return PosterFormat::Pdf;
-    if (extension == "svg") return PosterFormat::Svg;
-    if (extension == "png") return PosterFormat::Png;
-    return std::nullopt;
-}
-
-std::optional<Paper> parsePaper(std::string_view text) {
-    const std::string paper = lower(text);
-    if (paper == "a3") return Paper::A3;
-    if (paper == "a4") return Paper::A4;
-    return std::nullopt;
-}
 
 void writePoster(const QString& path, PosterFormat format, Paper paper, int model,
                  const RegionalSettings& settings) {

@@ -2,20 +2,13 @@
 #pragma once
 
 #include <QString>
-#include <optional>
 #include <stdexcept>
-#include <string_view>
 
+#include "poster_file_types.h"
 #include "poster_layout.h"
 #include "regional_settings.h"
 
 namespace aeon::poster {
-
-enum class PosterFormat { Pdf, Svg, Png };
-
-// The format follows the file's extension (.pdf, .svg, .png, in any letter case).
-std::optional<PosterFormat> formatForPath(std::string_view path);
-std::optional<Paper> parsePaper(std::string_view text);  // "A3" or "A4", any letter case
 
 inline constexpr int kPngDotsPerInch = 150;
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "poster_content.h"
+#include "poster_file_types.h"
 
 namespace aeon::poster {
 
@@ -27,8 +28,6 @@ enum class TextRole {
     Source,
 };
 inline constexpr std::size_t kTextRoleCount = 9;
-
-enum class Paper { A3, A4 };
 
 // A page in layout units (tenths of a millimetre on paper, pixels on screen) with the text
 // size of every role in the same units.
