@@ -14,7 +14,7 @@ using aeon::poster::Level;
 CalendarCanvas::CalendarCanvas(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(720, 320);
+    setMinimumSize(960, 460);  // the year with its crowded labels still fits
     setAccessibleName(QStringLiteral("Zeitleiste"));
 }
 

@@ -204,16 +204,23 @@ class PosterLayoutTest : public QObject {
     void oneLineOnScreen_data() {
         QTest::addColumn<int>("level");
         QTest::addColumn<int>("model");
-        for (const Level level : kAllLevels) {
-            for (const int model : {0, 1}) {
-                QTest::addRow("level %d model %d", int(level), model) << int(level) << model;
+        QTest::addColumn<QSizeF>("size");
+        // The window's first size, and the smallest it allows.
+        for (const QSizeF size : {QSizeF(1076, 460), QSizeF(960, 460)}) {
+            for (const Level level : kAllLevels) {
+                for (const int model : {0, 1}) {
+                    QTest::addRow("%dx%d level %d model %d", int(size.width()), int(size.height()),
+                                  int(level), model)
+                        << int(level) << model << size;
+                }
             }
         }
     }
     void oneLineOnScreen() {
         QFETCH(int, level);
         QFETCH(int, model);
-        const PageSpec page = screenSpec(QSizeF(1076, 460));
+        QFETCH(QSizeF, size);
+        const PageSpec page = screenSpec(size);
         const PosterContent content = posterContent(model, aeon::RegionalSettings::german());
         const PosterLayout layout =
             layoutPoster(content, page, fontMeasure(page), {static_cast<Level>(level)});
