@@ -85,15 +85,16 @@ void paintPoster(QPainter& painter, const PosterContent& content, const PosterLa
             painter.setBrush(QColor(255, 255, 255, 60));
             painter.drawRect(line.magnified->adjusted(0, -unit * 3, 0, unit * 3));
         }
-        // Events of finer lines: short marks on the bar's top edge.
-        painter.setPen(QPen(kInk, unit));
+        // Events of finer lines: short white marks hanging from the bar's top edge.
+        painter.setPen(QPen(Qt::white, unit * 1.5));
         for (const PosterEvent& event : content.events) {
             if (event.beforeYear || event.level == line.level || event.second < line.from ||
                 event.second >= line.to) {
                 continue;
             }
             const double x = line.xOf(event.second);
-            painter.drawLine(QPointF(x, line.bar.top() - unit * 5), QPointF(x, line.bar.top()));
+            painter.drawLine(QPointF(x, line.bar.top()),
+                             QPointF(x, line.bar.top() + line.bar.height() * 0.25));
         }
     }
 
