@@ -1,6 +1,8 @@
 // Placing titles, time lines, event labels, the before-the-year panel and the sources.
 #include "poster_layout.h"
 
+#include "label_placer.h"
+
 #include <QLineF>
 #include <algorithm>
 #include <cmath>
@@ -26,111 +28,11 @@ PageSpec paperFromPoints(QSizeF millimetres, double marginMm,
     return spec;
 }
 
-// Spacing that grows with the text: everything is measured against one line of detail text.
-struct Metrics {
-    double pad, gap, laneGap, axisGap, marker;
-};
-
-bool crosses(const QLineF& line, const QRectF& rect) {
-    const QRectF inner = rect.adjusted(0.5, 0.5, -0.5, -0.5);
-    if (inner.contains(line.p1()) || inner.contains(line.p2())) return true;
-    const QLineF edges[] = {{inner.topLeft(), inner.topRight()},
-                            {inner.topRight(), inner.bottomRight()},
-                            {inner.bottomRight(), inner.bottomLeft()},
-                            {inner.bottomLeft(), inner.topLeft()}};
-    for (const QLineF& edge : edges) {
-        if (line.intersects(edge, nullptr) == QLineF::BoundedIntersection) return true;
-    }
-    return false;
-}
-
-struct Placement {
-    QRectF box;
-    QLineF leader;
-};
-
 // Labels of one time line, in coordinates where the bar's top edge is y = 0.
 struct LinePlacement {
     std::vector<EventLabel> labels;
     double top = 0;     // highest label edge (<= 0)
     double bottom = 0;  // lowest label edge (>= bar height)
-};
-
-class LabelPlacer {
-  public:
-    // `anchors`: the instants of all labels of this line, in the order they will be placed.
-    LabelPlacer(double barHeight, double minLeft, double maxRight, const Metrics& metrics,
-                std::vector<double> anchors)
-        : barHeight_(barHeight),
-          minLeft_(minLeft),
-          maxRight_(maxRight),
-          m_(metrics),
-          anchors_(std::move(anchors)) {}
-
-    // Tries rows above and below the bar, nearest first, and shifts sideways; the cheapest
-    // free position wins. A box over the instant of a label still to come costs extra, so that
-    // crowded labels step aside in a staircase and every later leader finds its way out.
-    Placement place(std::size_t index, QSizeF size) {
-        constexpr int kMaxLanes = 30;
-        constexpr int kShiftSteps = 16;
-        const double x = anchors_[index];
-        double bestCost = std::numeric_limits<double>::infinity();
-        Placement best{};
-        const double centred = x - size.width() / 2;
-        const double laneCost = size.height() * 2;
-        for (int lane = 0; lane < kMaxLanes; ++lane) {
-            if (lane * laneCost > bestCost) break;
-            for (const bool above : {true, false}) {
-                const double top =
-                    above ? -m_.axisGap - size.height() - lane * (size.height() + m_.laneGap)
-                          : barHeight_ + m_.axisGap + lane * (size.height() + m_.laneGap);
-                for (int step = -kShiftSteps; step <= kShiftSteps; ++step) {
-                    double left = centred + step * size.width() / 12;
-                    left = std::clamp(left, minLeft_, std::max(minLeft_, maxRight_ - size.width()));
-                    const QRectF box(QPointF(left, top), size);
-                    const double attachX = std::clamp(x, box.left() + m_.pad, box.right() - m_.pad);
-                    const QLineF leader(QPointF(x, above ? 0.0 : barHeight_),
-                                        QPointF(attachX, above ? box.bottom() : box.top()));
-                    double cost = lane * laneCost + std::abs(left - centred) +
-                                  (above ? 0.0 : size.height() * 0.25);
-                    for (std::size_t later = index + 1; later < anchors_.size(); ++later) {
-                        if (anchors_[later] > box.left() - m_.gap &&
-                            anchors_[later] < box.right() + m_.gap) {
-                            cost += laneCost * 1.5;
-                        }
-                    }
-                    if (cost < bestCost && isFree(box, leader)) {
-                        bestCost = cost;
-                        best = {box, leader};
-                    }
-                }
-            }
-        }
-        placed_.push_back(best);
-        return best;
-    }
-
-  private:
-    bool isFree(const QRectF& box, const QLineF& leader) const {
-        const QRectF spaced = box.adjusted(-m_.gap, -m_.gap, m_.gap, m_.gap);
-        for (const Placement& other : placed_) {
-            if (spaced.intersects(other.box)) return false;
-            if (crosses(leader,
-                        other.box.adjusted(-m_.gap / 2, -m_.gap / 2, m_.gap / 2, m_.gap / 2))) {
-                return false;
-            }
-            if (crosses(other.leader, spaced)) return false;
-            if (leader.intersects(other.leader, nullptr) == QLineF::BoundedIntersection) {
-                return false;
-            }
-        }
-        return true;
-    }
-
-    double barHeight_, minLeft_, maxRight_;
-    Metrics m_;
-    std::vector<double> anchors_;
-    std::vector<Placement> placed_;
 };
 
 // Every how many cells a name fits: centred in its cell, or from the cell's start onwards.
@@ -167,7 +69,8 @@ std::int64_t LineLayout::secondAt(double x) const {
 }
 
 PageSpec paperSpec(Paper paper) {
-    // Title, scale, line title, cell, event name, event detail, panel heading, sources.
+    // Title, scale, line title, cell, event name, event detail, panel heading, source heading,
+    // sources.
     if (paper == Paper::A4) {
         return paperFromPoints({297, 210}, 9, {16, 8.5, 9, 6, 6.5, 6, 6.5, 6, 5.5});
     }
@@ -189,7 +92,7 @@ PosterLayout layoutPoster(const PosterContent& content, const PageSpec& page,
     layout.page = page.size;
     const double detailHeight = measure(TextRole::EventDetail, QStringLiteral("Ag")).height;
     const Metrics metrics{0.3 * detailHeight, 0.35 * detailHeight, 0.5 * detailHeight,
-                          0.9 * detailHeight, 0.45 * detailHeight};
+                          0.9 * detailHeight};
     const double left = page.margin;
     const double right = page.size.width() - page.margin;
     auto place = [&layout, &measure](TextRole textRole, const QString& text, QPointF at) {
