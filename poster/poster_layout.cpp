@@ -13,10 +13,6 @@ namespace {
 
 constexpr double kPointsPerTenthMm = 72.0 / 254.0;
 
-constexpr std::size_t role(TextRole r) {
-    return static_cast<std::size_t>(r);
-}
-
 // Paper text sizes in points; the layout works in tenths of a millimetre.
 PageSpec paperFromPoints(QSizeF millimetres, double marginMm,
                          const std::array<double, kTextRoleCount>& points) {
