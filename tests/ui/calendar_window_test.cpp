@@ -2,6 +2,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -228,6 +229,32 @@ class CalendarWindowTest : public QObject {
         });
         QVERIFY(!calendar()->saveTo(dir.filePath(QStringLiteral("kalender.txt"))));
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("kalender.txt"))));
+    }
+
+    void ctrlSSavesThroughTheFileDialog() {
+        openWithCtrlK(form.get());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("kalender.pdf"));
+        bool dialogSeen = false;
+        QTimer::singleShot(200, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            dialogSeen = dialog->windowTitle() == QStringLiteral("Speichern unter…");
+            // The file name typed into the dialog's name box, then Enter.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name == nullptr) {
+                dialog->close();
+                return;
+            }
+            name->selectAll();
+            QTest::keyClicks(name, pdf);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QTest::keyClick(calendar(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(dialogSeen);
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
     }
 
     void screenshot() {
