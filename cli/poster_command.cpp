@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "errors.h"
 #include "poster_export.h"
 #include "regional_settings.h"
 
@@ -36,6 +37,9 @@ int runPoster(const Options& options, int& argc, char** argv) {
         return EXIT_SUCCESS;
     } catch (const poster::PosterWriteError& error) {
         std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    } catch (const ConversionError& error) {
+        std::cerr << error.kindName() << ": " << error.what() << '\n';
         return EXIT_FAILURE;
     }
 }
