@@ -99,7 +99,7 @@ class PosterLayoutTest : public QObject {
         QTest::addColumn<QByteArray>("locale");
         for (const auto& [paper, paperName] : {std::pair{Paper::A3, "A3"}, {Paper::A4, "A4"}}) {
             for (const int model : {0, 1}) {
-                for (const QByteArray locale : {"de_DE.UTF-8", "en_US.UTF-8"}) {
+                for (const QByteArray locale : {"de_DE.UTF-8", "en_US.UTF-8", "cs_CZ.UTF-8"}) {
                     QTest::addRow("%s model %d %s", paperName, model, locale.constData())
                         << int(paper) << model << locale;
                 }
@@ -112,7 +112,7 @@ class PosterLayoutTest : public QObject {
         QFETCH(QByteArray, locale);
         const aeon::RegionalSettings settings = settingsOf(locale);
         QCOMPARE(QString::fromStdString(settings.decimalSeparator),
-                 locale.startsWith("de") ? QStringLiteral(",") : QStringLiteral("."));
+                 locale.startsWith("en") ? QStringLiteral(".") : QStringLiteral(","));
         const PageSpec page = paperSpec(static_cast<Paper>(paper));
         const PosterContent content = posterContent(model, settings);
         const PosterLayout layout = layoutPoster(content, page, fontMeasure(page), kAllLevels);
