@@ -20,7 +20,7 @@ namespace {
 }
 
 void paintScaled(QPaintDevice& device, double deviceWidth, const PosterContent& content,
-                 const PosterLayout& layout, const PageSpec& page) {
+                 const PosterLayout& layout, const PageFormat& page) {
     QPainter painter(&device);
     const double scale = deviceWidth / page.size.width();
     painter.scale(scale, scale);
@@ -31,7 +31,7 @@ void paintScaled(QPaintDevice& device, double deviceWidth, const PosterContent& 
 
 void writePoster(const QString& path, PosterFormat format, Paper paper, int model,
                  const RegionalSettings& settings) {
-    const PageSpec page = paperSpec(paper);
+    const PageFormat page = paperFormat(paper);
     const PosterContent content = posterContent(model, settings);
     const PosterLayout layout =
         layoutPoster(content, page, fontMeasure(page),

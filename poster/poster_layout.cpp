@@ -14,9 +14,9 @@ namespace {
 constexpr double kPointsPerTenthMm = 72.0 / 254.0;
 
 // Paper text sizes in points; the layout works in tenths of a millimetre.
-PageSpec paperFromPoints(QSizeF millimetres, double marginMm,
-                         const std::array<double, kTextRoleCount>& points) {
-    PageSpec spec;
+PageFormat paperFromPoints(QSizeF millimetres, double marginMm,
+                           const std::array<double, kTextRoleCount>& points) {
+    PageFormat spec;
     spec.size = millimetres * 10.0;
     spec.margin = marginMm * 10.0;
     for (std::size_t i = 0; i < kTextRoleCount; ++i)
@@ -64,7 +64,7 @@ std::int64_t LineLayout::secondAt(double x) const {
     return std::clamp(second, from, to - 1);
 }
 
-PageSpec paperSpec(Paper paper) {
+PageFormat paperFormat(Paper paper) {
     // Title, scale, line title, cell, event name, event detail, panel heading, source heading,
     // sources.
     if (paper == Paper::A4) {
@@ -73,8 +73,8 @@ PageSpec paperSpec(Paper paper) {
     return paperFromPoints({420, 297}, 12, {22, 11, 12, 8, 8.5, 8, 8.5, 7, 6.5});
 }
 
-PageSpec screenSpec(QSizeF pixels) {
-    PageSpec spec;
+PageFormat screenFormat(QSizeF pixels) {
+    PageFormat spec;
     spec.size = pixels;
     spec.margin = 12;
     spec.textSize = {20, 12.5, 14, 11, 12, 11.5, 12, 10, 10};
@@ -82,7 +82,7 @@ PageSpec screenSpec(QSizeF pixels) {
     return spec;
 }
 
-PosterLayout layoutPoster(const PosterContent& content, const PageSpec& page,
+PosterLayout layoutPoster(const PosterContent& content, const PageFormat& page,
                           const TextMeasure& measure, const std::vector<Level>& shown) {
     PosterLayout layout;
     layout.page = page.size;

@@ -31,14 +31,14 @@ inline constexpr std::size_t kTextRoleCount = 9;
 
 // A page in layout units (tenths of a millimetre on paper, pixels on screen) with the text
 // size of every role in the same units.
-struct PageSpec {
+struct PageFormat {
     QSizeF size;
     double margin = 0;
     std::array<double, kTextRoleCount> textSize{};
     bool withSources = true;
 };
-PageSpec paperSpec(Paper paper);  // landscape
-PageSpec screenSpec(QSizeF pixels);
+PageFormat paperFormat(Paper paper);  // landscape
+PageFormat screenFormat(QSizeF pixels);
 
 struct TextExtent {
     double width;
@@ -86,7 +86,7 @@ struct PosterLayout {
 // Lays out the given time lines (the poster: all four, in order; the window: one). Labels of
 // crowded events move to further rows and sideways, with leader lines, until no label box
 // touches another text, leader line or the panel.
-PosterLayout layoutPoster(const PosterContent& content, const PageSpec& page,
+PosterLayout layoutPoster(const PosterContent& content, const PageFormat& page,
                           const TextMeasure& measure, const std::vector<Level>& shown);
 
 }  // namespace aeon::poster

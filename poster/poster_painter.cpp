@@ -27,7 +27,7 @@ bool isBold(TextRole role) {
 
 }  // namespace
 
-QFont posterFont(TextRole role, const PageSpec& page) {
+QFont posterFont(TextRole role, const PageFormat& page) {
     QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(std::max(1, qRound(page.textSize[static_cast<std::size_t>(role)])));
@@ -40,7 +40,7 @@ QFont posterFont(TextRole role, const PageSpec& page) {
     return font;
 }
 
-TextMeasure fontMeasure(const PageSpec& page) {
+TextMeasure fontMeasure(const PageFormat& page) {
     return [page](TextRole role, const QString& text) {
         const QFontMetricsF metrics(posterFont(role, page));
         // A little slack for rounding on devices with other resolutions.
@@ -49,7 +49,7 @@ TextMeasure fontMeasure(const PageSpec& page) {
 }
 
 void paintPoster(QPainter& painter, const PosterContent& content, const PosterLayout& layout,
-                 const PageSpec& page, const PaintOptions& options) {
+                 const PageFormat& page, const PaintOptions& options) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);

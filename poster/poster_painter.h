@@ -11,8 +11,8 @@ class QPainter;
 namespace aeon::poster {
 
 // The font of a role at the page's size; text is measured and drawn with the same fonts.
-QFont posterFont(TextRole role, const PageSpec& page);
-TextMeasure fontMeasure(const PageSpec& page);
+QFont posterFont(TextRole role, const PageFormat& page);
+TextMeasure fontMeasure(const PageFormat& page);
 
 struct PaintOptions {
     std::optional<std::size_t> highlighted;  // an event to stand out (hover or focus)
@@ -20,6 +20,6 @@ struct PaintOptions {
 
 // Paints in layout units: the caller scales the painter from the page's units to the device.
 void paintPoster(QPainter& painter, const PosterContent& content, const PosterLayout& layout,
-                 const PageSpec& page, const PaintOptions& options = {});
+                 const PageFormat& page, const PaintOptions& options = {});
 
 }  // namespace aeon::poster

@@ -54,7 +54,7 @@ void CalendarCanvas::setCurrentEvent(std::optional<std::size_t> event) {
 
 void CalendarCanvas::relayout() {
     if (content_.events.empty()) return;
-    const auto page = aeon::poster::screenSpec(QSizeF(size()));
+    const auto page = aeon::poster::screenFormat(QSizeF(size()));
     layout_ = aeon::poster::layoutPoster(content_, page, aeon::poster::fontMeasure(page), {level_});
     update();
 }
@@ -62,8 +62,8 @@ void CalendarCanvas::relayout() {
 void CalendarCanvas::paintEvent(QPaintEvent*) {
     if (content_.events.empty()) return;
     QPainter painter(this);
-    aeon::poster::paintPoster(painter, content_, layout_, aeon::poster::screenSpec(QSizeF(size())),
-                              {current_});
+    aeon::poster::paintPoster(painter, content_, layout_,
+                              aeon::poster::screenFormat(QSizeF(size())), {current_});
     if (hasFocus()) {
         painter.setPen(QPen(palette().highlight().color(), 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(1, 1, -2, -2));

@@ -113,7 +113,7 @@ class PosterLayoutTest : public QObject {
         const aeon::RegionalSettings settings = settingsOf(locale);
         QCOMPARE(QString::fromStdString(settings.decimalSeparator),
                  locale.startsWith("en") ? QStringLiteral(".") : QStringLiteral(","));
-        const PageSpec page = paperSpec(static_cast<Paper>(paper));
+        const PageFormat page = paperFormat(static_cast<Paper>(paper));
         const PosterContent content = posterContent(model, settings);
         const PosterLayout layout = layoutPoster(content, page, fontMeasure(page), kAllLevels);
 
@@ -161,7 +161,7 @@ class PosterLayoutTest : public QObject {
     }
 
     void eachLineMagnifiesTheEndOfTheOneAbove() {
-        const PageSpec page = paperSpec(Paper::A3);
+        const PageFormat page = paperFormat(Paper::A3);
         const PosterContent content = posterContent(0, aeon::RegionalSettings::german());
         const PosterLayout layout = layoutPoster(content, page, fontMeasure(page), kAllLevels);
         for (std::size_t i = 0; i + 1 < layout.lines.size(); ++i) {
@@ -220,7 +220,7 @@ class PosterLayoutTest : public QObject {
         QFETCH(int, level);
         QFETCH(int, model);
         QFETCH(QSizeF, size);
-        const PageSpec page = screenSpec(size);
+        const PageFormat page = screenFormat(size);
         const PosterContent content = posterContent(model, aeon::RegionalSettings::german());
         const PosterLayout layout =
             layoutPoster(content, page, fontMeasure(page), {static_cast<Level>(level)});
@@ -235,7 +235,7 @@ class PosterLayoutTest : public QObject {
     }
 
     void sameInputSameLayout() {
-        const PageSpec page = paperSpec(Paper::A4);
+        const PageFormat page = paperFormat(Paper::A4);
         const PosterContent content = posterContent(1, aeon::RegionalSettings::german());
         const PosterLayout a = layoutPoster(content, page, fontMeasure(page), kAllLevels);
         const PosterLayout b = layoutPoster(content, page, fontMeasure(page), kAllLevels);
