@@ -16,12 +16,12 @@ constexpr double kPointsPerTenthMm = 72.0 / 254.0;
 // Paper text sizes in points; the layout works in tenths of a millimetre.
 PageFormat paperFromPoints(QSizeF millimetres, double marginMm,
                            const std::array<double, kTextRoleCount>& points) {
-    PageFormat spec;
-    spec.size = millimetres * 10.0;
-    spec.margin = marginMm * 10.0;
+    PageFormat format;
+    format.size = millimetres * 10.0;
+    format.margin = marginMm * 10.0;
     for (std::size_t i = 0; i < kTextRoleCount; ++i)
-        spec.textSize[i] = points[i] / kPointsPerTenthMm;
-    return spec;
+        format.textSize[i] = points[i] / kPointsPerTenthMm;
+    return format;
 }
 
 // Labels of one time line, in coordinates where the bar's top edge is y = 0.
@@ -74,12 +74,12 @@ PageFormat paperFormat(Paper paper) {
 }
 
 PageFormat screenFormat(QSizeF pixels) {
-    PageFormat spec;
-    spec.size = pixels;
-    spec.margin = 12;
-    spec.textSize = {20, 12.5, 14, 11, 12, 11.5, 12, 10, 10};
-    spec.withSources = false;
-    return spec;
+    PageFormat format;
+    format.size = pixels;
+    format.margin = 12;
+    format.textSize = {20, 12.5, 14, 11, 12, 11.5, 12, 10, 10};
+    format.withSources = false;
+    return format;
 }
 
 PosterLayout layoutPoster(const PosterContent& content, const PageFormat& page,
