@@ -3,6 +3,9 @@
 
 #include <vector>
 
+#include "errors.h"
+#include "poster_file_types.h"
+
 namespace aeon::cli {
 
 namespace {
@@ -38,6 +41,24 @@ std::optional<int> parseModel(std::string_view text) {
     return std::nullopt;
 }
 
+namespace {
+
+// The poster's file type follows its extension; the paper is A3 or A4.
+std::string posterArgumentsError(const Options& options, std::size_t positionalCount) {
+    if (positionalCount != 0) {
+        return "Keine weiteren Argumente erwartet / no further arguments expected";
+    }
+    if (!poster::formatForPath(options.posterFile)) {
+        return "Unbekannter Dateityp / unknown file type (.pdf, .svg, .png): " + options.posterFile;
+    }
+    if (!poster::parsePaper(options.paper)) {
+        return "Unbekanntes Papierformat / unknown paper (A3, A4): " + options.paper;
+    }
+    return {};
+}
+
+}  // namespace
+
 ParsedArguments parseArguments(int argc, const char* const* argv) {
     ParsedArguments result;
     std::vector<std::string_view> positional;
@@ -45,6 +66,8 @@ ParsedArguments parseArguments(int argc, const char* const* argv) {
     bool batch = false;
     bool reverse = false;
     bool events = false;
+    bool poster = false;
+    bool paper = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         // Once the row is known, the next word is the age, even when it starts with '-'.
@@ -64,6 +87,13 @@ ParsedArguments parseArguments(int argc, const char* const* argv) {
             reverse = true;
         } else if (arg == "--events") {
             events = true;
+        } else if (arg == "--poster" || arg == "--paper") {
+            if (++i >= argc) {
+                result.error = std::string(arg) + " braucht einen Wert / needs a value";
+                return result;
+            }
+            (arg == "--poster" ? result.options.posterFile : result.options.paper) = argv[i];
+            (arg == "--poster" ? poster : paper) = true;
         } else if (arg == "--model" || arg.starts_with("--model=")) {
             std::string_view value;
             if (arg == "--model") {
@@ -86,8 +116,17 @@ ParsedArguments parseArguments(int argc, const char* const* argv) {
             return result;
         }
     }
-    if (int(batch) + int(reverse) + int(events) > 1) {
-        result.error = "Nur eine von --batch, --reverse, --events / only one of them";
+    if (int(batch) + int(reverse) + int(events) + int(poster) > 1) {
+        result.error = "Nur eine von --batch, --reverse, --events, --poster / only one of them";
+        return result;
+    }
+    if (paper && !poster) {
+        result.error = "--paper nur mit --poster / --paper only with --poster";
+        return result;
+    }
+    if (poster) {
+        result.error = posterArgumentsError(result.options, positional.size());
+        if (result.error.empty()) result.action = Action::Poster;
         return result;
     }
     if (batch || events) {

@@ -16,6 +16,7 @@ inline constexpr std::string_view kUsage =
     "  aeonarium-cli [--model 0|1] --reverse DATUM [UHRZEIT]   (z. B. 29.12.2016 06:43:59\n"
     "                                  oder 2016-12-29T06:43:59)\n"
     "  aeonarium-cli [--model 0|1] --events\n"
+    "  aeonarium-cli [--model 0|1] --poster DATEI.pdf|.svg|.png [--paper A3|A4]\n"
     "  aeonarium-cli --help | --version\n"
     "ZEILE / ROW: billions|milliarden, millions|millionen, "
     "hundred-thousands|hunderttausend,\n"
@@ -24,12 +25,14 @@ inline constexpr std::string_view kUsage =
     "Beispiel: aeonarium-cli millions 65  ->  29.12.2016 06:43:59 (unter de_DE.UTF-8)\n"
     "--reverse nennt das rundeste Alter, das auf diese Sekunde fällt, in der größten Einheit.\n";
 
-enum class Action { Convert, Batch, Reverse, Events, Help, Version, UsageError };
+enum class Action { Convert, Batch, Reverse, Events, Poster, Help, Version, UsageError };
 
 struct Options {
     int model = 0;
     AgeRow row = AgeRow::Billions;
     std::string age;  // or, for --reverse, the date and time
+    std::string posterFile;
+    std::string paper = "A3";
 };
 
 struct ParsedArguments {

@@ -9,6 +9,7 @@
 #include "errors.h"
 #include "events_table.h"
 #include "output.h"
+#include "poster_command.h"
 #include "regional_settings.h"
 #include "reverse_conversion.h"
 #include "year_model.h"
@@ -62,6 +63,10 @@ int run(int argc, char** argv) {
             std::cout << aeon::cli::eventsTable(parsed.options.model,
                                                 aeon::currentRegionalSettings());
             return EXIT_SUCCESS;
+        case aeon::cli::Action::Poster: {
+            int qtArgc = 1;  // Qt sees the program's name only: the other arguments are ours
+            return aeon::cli::runPoster(parsed.options, qtArgc, argv);
+        }
     }
     return 2;
 }

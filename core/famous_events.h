@@ -1,4 +1,4 @@
-// Well-established events of cosmic and Earth history with their ages, for the events table.
+// Well-established events of cosmic and Earth history with their ages and sources.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@ namespace aeon {
 struct FamousEvent {
     std::string_view name;  // German
     std::int64_t yearsAgo;
+    std::string_view source;  // short citation of the age, printed in small type
 };
 
 extern const std::array<FamousEvent, 21> kFamousEvents;

@@ -8,9 +8,9 @@ test_locales=()
 packages=(
   g++ cmake ninja-build pkg-config
   googletest libgtest-dev libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
   libboost-stacktrace-dev libxcb1-dev
-  fonts-wine locales
+  fonts-wine fonts-dejavu-core fonts-dejavu-extra locales
 )
 if [ "${1:-}" = "--for-tests" ]; then
   packages+=(
@@ -18,7 +18,7 @@ if [ "${1:-}" = "--for-tests" ]; then
     xvfb xauth openbox xdotool wmctrl x11-utils
     g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user
     desktop-file-utils appstream dpkg-dev file man-db time lintian
-    dbus-x11 at-spi2-core python3-pyatspi
+    poppler-utils libxml2-utils python3-pyatspi at-spi2-core dbus-daemon dbus-x11
   )
   # The window's room, the locale mends and reading results back are tested under these
   # (locales-all provides them; generated only where it is missing).

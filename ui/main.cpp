@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "calendar_window.h"
 #include "form_accessibility.h"
 #include "form_font.h"
 #include "handler_guard.h"
@@ -55,6 +56,7 @@ TMainForm::TMainForm(QWidget* parent, aeon::ui::SelectorKeys::Clock searchClock)
     }
     ui_->ComboBox1->installEventFilter(this);
     connectHandlers();
+    aeon::ui::attachCosmicCalendar(*this, *ui_->ComboBox1);
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->geometry().topLeft());

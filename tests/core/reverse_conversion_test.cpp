@@ -195,5 +195,13 @@ TEST(FamousEvents, OldestFirstWithPlausibleAges) {
     EXPECT_EQ(kFamousEvents.front().yearsAgo, 13'798'000'000);  // the span of model 0
 }
 
+TEST(FamousEvents, EveryAgeNamesItsSource) {
+    for (const FamousEvent& event : kFamousEvents) {
+        EXPECT_GE(event.source.size(), 10u) << event.name;
+        EXPECT_NE(event.source.find_first_of("0123456789"), std::string_view::npos)
+            << event.name << ": a citation carries its year";
+    }
+}
+
 }  // namespace
 }  // namespace aeon

@@ -1,0 +1,47 @@
+// aeonarium-cli --poster with Qt: an offscreen Gui application that paints and saves the file.
+#include "poster_command.h"
+
+#include <QGuiApplication>
+#include <cstdlib>
+#include <iostream>
+
+#include "errors.h"
+#include "poster_export.h"
+#include "regional_settings.h"
+
+namespace aeon::cli {
+
+namespace {
+
+// Qt's remarks about the session (no runtime folder over ssh, say) are no business of a
+// converter's user; real trouble still reaches stderr.
+void quietSessionRemarks(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtWarningMsg && text.startsWith(QStringLiteral("QStandardPaths:"))) return;
+    std::cerr << qPrintable(qFormatLogMessage(type, context, text)) << '\n';
+}
+
+}  // namespace
+
+int runPoster(const Options& options, int& argc, char** argv) {
+    qInstallMessageHandler(quietSessionRemarks);
+    // No window is shown: the offscreen platform works over ssh and in CI, with or without a
+    // display, unless the caller chose a platform.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    const auto format = poster::formatForPath(options.posterFile);
+    const auto paper = poster::parsePaper(options.paper);
+    if (!format || !paper) return 2;  // the parser has already refused these
+    try {
+        poster::writePoster(QString::fromLocal8Bit(options.posterFile), *format, *paper,
+                            options.model, currentRegionalSettings());
+        return EXIT_SUCCESS;
+    } catch (const poster::PosterWriteError& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    } catch (const ConversionError& error) {
+        std::cerr << error.kindName() << ": " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace aeon::cli

@@ -1,0 +1,15 @@
+// aeonarium-cli --poster in a build without Qt: it says so and writes nothing.
+#include <cstdlib>
+#include <iostream>
+
+#include "poster_command.h"
+
+namespace aeon::cli {
+
+int runPoster(const Options&, int&, char**) {
+    std::cerr << "Poster: Diese Ausgabe von aeonarium-cli ist ohne Qt gebaut und kann keine "
+                 "Poster zeichnen. / This build has no Qt and cannot draw posters.\n";
+    return EXIT_FAILURE;
+}
+
+}  // namespace aeon::cli

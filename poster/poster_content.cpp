@@ -1,0 +1,217 @@
+// Building the calendar's content from the events table, the span and the regional settings.
+#include "poster_content.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "age_text.h"
+#include "calendar.h"
+#include "date_format.h"
+#include "extended.h"
+#include "famous_events.h"
+#include "reverse_conversion.h"
+#include "year_model.h"
+
+namespace aeon::poster {
+namespace {
+
+constexpr int kYear = 2016;
+constexpr std::int64_t kMinute = 60;
+constexpr std::int64_t kHour = 3'600;
+constexpr std::int64_t kDay = kSecondsPerDay;
+
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The date-time value of a second of the year, as the conversion forms it.
+double instantOf(std::int64_t second) {
+    return kCalendarStart + static_cast<double>(second / kDay) +
+           static_cast<double>(second % kDay) / static_cast<double>(kDay);
+}
+
+QString formatted(const std::string& pattern, std::int64_t second,
+                  const RegionalSettings& settings) {
+    return q(FormatDateTime(pattern, instantOf(second), settings));
+}
+
+std::int64_t monthStart(int month) {
+    return (dayNumber({kYear, month, 1}) - kCalendarStartDay) * kDay;
+}
+
+// Three significant digits in the largest fitting unit: "37,8 Millionen Jahre".
+QString roughYears(double years, const RegionalSettings& settings) {
+    struct Unit {
+        double from, years;
+        const char* text;
+    };
+    static constexpr Unit kUnits[] = {{1e9, 1e9, "Milliarden Jahre"},
+                                      {1e6, 1e6, "Millionen Jahre"},
+                                      {1e4, 1e3, "Tausend Jahre"},
+                                      {0, 1, "Jahre"}};
+    const Unit* unit = &kUnits[3];
+    for (const Unit& candidate : kUnits) {
+        if (years >= candidate.from) {
+            unit = &candidate;
+            break;
+        }
+    }
+    const double value = years / unit->years;
+    const int exponent = static_cast<int>(std::floor(std::log10(value)));
+    const double step = std::pow(10.0, exponent - 2);
+    const double rounded = std::round(value / step) * step;
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, rounded,
+                                   std::chars_format::fixed, std::max(0, 2 - exponent))
+                         .ptr;
+    std::string number(buffer, end);
+    if (const auto point = number.find('.'); point != std::string::npos) {
+        number.replace(point, 1, settings.decimalSeparator);
+    }
+    return q(number) + QChar(' ') + QString::fromUtf8(unit->text);
+}
+
+QString scaleText(const YearModel& model, const RegionalSettings& settings) {
+    const double perDay = model.SpanBillionYears * 1e9 / 365.0;
+    const QString sep = QStringLiteral("   ·   ");
+    return QStringLiteral("1 Tag ≈ ") + roughYears(perDay, settings) + sep +
+           QStringLiteral("1 Stunde ≈ ") + roughYears(perDay / 24, settings) + sep +
+           QStringLiteral("1 Minute ≈ ") + roughYears(perDay / 1'440, settings) + sep +
+           QStringLiteral("1 Sekunde ≈ ") + roughYears(perDay / 86'400, settings);
+}
+
+// The last time line covers whole minutes, enough to hold every event of the last ten.
+std::int64_t lastMinutesNeeded(const std::vector<PosterEvent>& events) {
+    constexpr std::int64_t kChoices[] = {1, 2, 5, 10};
+    std::int64_t earliest = kYearEndSecond;
+    for (const PosterEvent& event : events) {
+        if (!event.beforeYear && event.second >= kYearEndSecond - 10 * kMinute) {
+            earliest = std::min(earliest, event.second);
+        }
+    }
+    for (const std::int64_t minutes : kChoices) {
+        if (earliest >= kYearEndSecond - minutes * kMinute) return minutes;
+    }
+    return 10;
+}
+
+// Cells of `step` seconds from `from` to the end of the year, each named by `name`.
+std::vector<Segment> cells(std::int64_t from, std::int64_t step,
+                           const std::function<QString(std::int64_t)>& name) {
+    std::vector<Segment> segments;
+    for (std::int64_t at = from; at < kYearEndSecond; at += step) {
+        segments.push_back({at, std::min(at + step, kYearEndSecond), name(at)});
+    }
+    return segments;
+}
+
+TimeLine yearLine(const RegionalSettings& settings) {
+    TimeLine line{Level::Year,
+                  QStringLiteral("Das Jahr, Monat für Monat"),
+                  QStringLiteral("Jahr"),
+                  0,
+                  kYearEndSecond,
+                  {}};
+    for (int month = 1; month <= 12; ++month) {
+        const std::int64_t to = month == 12 ? kYearEndSecond : monthStart(month + 1);
+        line.segments.push_back({monthStart(month), to,
+                                 q(settings.longMonthNames[static_cast<std::size_t>(month - 1)])});
+    }
+    return line;
+}
+
+TimeLine decemberLine() {
+    const std::int64_t from = monthStart(12);
+    return {Level::December,
+            QStringLiteral("Der Dezember, Tag für Tag"),
+            QStringLiteral("Dezember"),
+            from,
+            kYearEndSecond,
+            cells(from, kDay,
+                  [from](std::int64_t at) { return QString::number((at - from) / kDay + 1); })};
+}
+
+TimeLine lastDayLine(const RegionalSettings& settings) {
+    const std::int64_t from = kYearEndSecond - kDay;
+    return {Level::LastDay,
+            QStringLiteral("Der letzte Tag (") +
+                formatted(settings.shortDatePattern, from, settings) +
+                QStringLiteral("), Stunde für Stunde"),
+            QStringLiteral("Letzter Tag"),
+            from,
+            kYearEndSecond,
+            cells(from, kHour, [&settings](std::int64_t at) {
+                return formatted(settings.shortTimePattern, at, settings);
+            })};
+}
+
+TimeLine lastMinutesLine(std::int64_t minutes, const RegionalSettings& settings) {
+    const std::int64_t from = kYearEndSecond - minutes * kMinute;
+    const QString count = QString::number(minutes);
+    // Cells of ten seconds on short lines, coarser on longer ones.
+    const std::int64_t step = minutes <= 2 ? 10 : minutes <= 5 ? 30 : 60;
+    return {Level::LastMinutes,
+            minutes == 1 ? QStringLiteral("Die letzte Minute, Sekunde für Sekunde")
+                         : QStringLiteral("Die letzten ") + count +
+                               QStringLiteral(" Minuten, Sekunde für Sekunde"),
+            minutes == 1 ? QStringLiteral("Letzte Minute")
+                         : QStringLiteral("Letzte ") + count + QStringLiteral(" Minuten"),
+            from,
+            kYearEndSecond,
+            cells(from, step, [&settings](std::int64_t at) {
+                return formatted(settings.longTimePattern, at, settings);
+            })};
+}
+
+}  // namespace
+
+PosterContent posterContent(int model, const RegionalSettings& settings) {
+    const YearModelInfo& info = kYearModels[model == 0 ? 0 : 1];
+    PosterContent content;
+    content.model = model == 0 ? 0 : 1;
+    content.spanText = QString::fromUtf8(info.selectorText.data(),
+                                         static_cast<qsizetype>(info.selectorText.size()));
+    content.title = QStringLiteral("Kosmischer Kalender – ") + content.spanText;
+    content.scale = scaleText(info.model, settings);
+    content.sourcesHeading = QStringLiteral("Quellen der Altersangaben");
+
+    for (const FamousEvent& famous : kFamousEvents) {
+        const Extended age = Extended::fromInt(famous.yearsAgo);
+        PosterEvent event;
+        event.name =
+            QString::fromUtf8(famous.name.data(), static_cast<qsizetype>(famous.name.size()));
+        event.source =
+            QString::fromUtf8(famous.source.data(), static_cast<qsizetype>(famous.source.size()));
+        event.age = q(DescribeAge(static_cast<double>(famous.yearsAgo), settings));
+        event.beforeYear = PrecedesModelYear(info.model, AgeRow::Years, age);
+        event.second = AgeToYearSecond(info.model, AgeRow::Years, age);
+        event.when = event.beforeYear ? kBeforeModelYear
+                                      : q(ConvertAge(info.model, AgeRow::Years,
+                                                     std::to_string(famous.yearsAgo), settings));
+        content.events.push_back(event);
+    }
+
+    content.lines = {yearLine(settings), decemberLine(), lastDayLine(settings),
+                     lastMinutesLine(lastMinutesNeeded(content.events), settings)};
+    for (PosterEvent& event : content.events) {
+        if (event.beforeYear) continue;
+        for (const TimeLine& line : content.lines) {
+            if (event.second >= line.from && event.second < line.to) event.level = line.level;
+        }
+    }
+    return content;
+}
+
+QString secondText(std::int64_t second, const RegionalSettings& settings) {
+    return q(YearSecondToDateText(second, settings));
+}
+
+QString ageAtSecond(int model, std::int64_t second, const RegionalSettings& settings) {
+    const YearModel& yearModel = kYearModels[model == 0 ? 0 : 1].model;
+    return q(ReadableAge(AgesForYearSecond(yearModel, second), settings));
+}
+
+}  // namespace aeon::poster

@@ -1,0 +1,27 @@
+// Writing the cosmic calendar to a PDF, SVG or PNG file, all or nothing.
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+#include "poster_file_types.h"
+#include "poster_layout.h"
+#include "regional_settings.h"
+
+namespace aeon::poster {
+
+inline constexpr int kPngDotsPerInch = 150;
+
+// A file that cannot be written; the message is German and names the file.
+class PosterWriteError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// Renders the poster of one span on landscape paper. The file appears complete or not at all:
+// it is written under a temporary name beside the target and renamed at the end. Needs a
+// QGuiApplication; raises PosterWriteError.
+void writePoster(const QString& path, PosterFormat format, Paper paper, int model,
+                 const RegionalSettings& settings);
+
+}  // namespace aeon::poster

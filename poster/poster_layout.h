@@ -1,0 +1,92 @@
+// Where everything on the cosmic calendar goes: a pure function of content, page and text sizes.
+#pragma once
+
+#include <QPointF>
+#include <QPolygonF>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "poster_content.h"
+#include "poster_file_types.h"
+
+namespace aeon::poster {
+
+enum class TextRole {
+    Title,
+    Scale,
+    LineTitle,
+    Segment,
+    EventName,
+    EventDetail,
+    PanelHeading,
+    SourceHeading,
+    Source,
+};
+inline constexpr std::size_t kTextRoleCount = 9;
+
+// A page in layout units (tenths of a millimetre on paper, pixels on screen) with the text
+// size of every role in the same units.
+struct PageFormat {
+    QSizeF size;
+    double margin = 0;
+    std::array<double, kTextRoleCount> textSize{};
+    bool withSources = true;
+};
+PageFormat paperFormat(Paper paper);  // landscape
+PageFormat screenFormat(QSizeF pixels);
+
+struct TextExtent {
+    double width;
+    double height;
+};
+using TextMeasure = std::function<TextExtent(TextRole, const QString&)>;
+
+struct PlacedText {
+    TextRole role;
+    QString text;
+    QRectF box;
+};
+
+// One event's label: its box (three lines: name, age, date-time), the point on the time line
+// it belongs to and where the leader line meets the box.
+struct EventLabel {
+    std::size_t event;
+    QRectF box;
+    QPointF anchor;
+    QPointF attach;
+    bool inPanel = false;  // listed among the events before the model year
+};
+
+struct LineLayout {
+    Level level;
+    QRectF bar;                       // the time line itself
+    QRectF block;                     // the bar with its title and labels
+    std::int64_t from, to;            // seconds of the model year at the bar's left and right ends
+    std::size_t segmentStride = 1;    // every how many cells carry their name
+    std::optional<QRectF> magnified;  // the stretch that the next time line enlarges
+
+    double xOf(std::int64_t second) const;
+    std::int64_t secondAt(double x) const;  // clamped to [from, to - 1]
+};
+
+struct PosterLayout {
+    QSizeF page;
+    std::vector<PlacedText> texts;  // every text drawn, the labels' lines included
+    std::vector<EventLabel> labels;
+    std::vector<LineLayout> lines;
+    std::vector<QPolygonF> ties;  // from a magnified stretch to the line that shows it
+    std::optional<QRectF> panel;  // the events before the model year
+};
+
+// Lays out the given time lines (the poster: all four, in order; the window: one). Labels of
+// crowded events move to further rows and sideways, with leader lines, until no label box
+// touches another text, leader line or the panel.
+PosterLayout layoutPoster(const PosterContent& content, const PageFormat& page,
+                          const TextMeasure& measure, const std::vector<Level>& shown);
+
+}  // namespace aeon::poster

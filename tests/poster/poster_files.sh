@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# The poster through the real aeonarium-cli, without a display: the PDF's text and fonts, the
+# SVG, the PNG's size, and the refusals that write nothing. Usage: poster_files.sh AEONARIUM_CLI
+set -u
+cli=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+passed=0
+failed=0
+
+check() {  # check NAME COMMAND...
+  local name=$1; shift
+  if "$@"; then passed=$((passed + 1)); echo "ok: $name"
+  else failed=$((failed + 1)); echo "FAILED: $name"; fi
+}
+
+# No display, no session: as over ssh or in CI.
+run() {  # run LOCALE ARGS...
+  local locale=$1; shift
+  env -i PATH="$PATH" LC_ALL="$locale" "$cli" "$@"
+}
+
+# Under the cosmic year these are older than the span: no date of the year is theirs.
+early_cosmic='^(Urknall|Entstehung der Milchstraße|Entstehung der Sonne|Entstehung der Erde|Entstehung des Mondes)$'
+
+for locale in de_DE.UTF-8 en_US.UTF-8; do
+  for model in 0 1; do
+    case="model $model $locale"
+    pdf="$work/poster-$model.pdf"
+    check "$case: PDF written" run "$locale" --model "$model" --poster "$pdf"
+    text=$(pdftotext "$pdf" - 2>/dev/null)
+    # Each event's name and the events table's date-time text (the same conversion).
+    missing=""
+    events=0
+    while IFS=$'\t' read -r name when; do
+      [ -n "$name" ] || continue
+      events=$((events + 1))
+      grep -qF -- "$name" <<<"$text" || missing+=" name:$name"
+      if [ "$model" = 1 ] && [[ $name =~ $early_cosmic ]]; then
+        grep -qF "vor Beginn des Modelljahres" <<<"$text" || missing+=" early:$name"
+        [ "$when" = "vor Beginn des Modelljahres" ] || ! grep -qF -- "$when" <<<"$text" ||
+          missing+=" wrong-date:$name"
+      else
+        grep -qF -- "$when" <<<"$text" || missing+=" when:$name=$when"
+      fi
+    done < <(run "$locale" --model "$model" --events | tail -n +2 |
+             sed -E 's/  +/\t/g' | cut -f1,3)
+    check "$case: every name and date-time in the PDF's text" test -z "$missing" -a "$events" -ge 20
+    [ -z "$missing" ] || echo "  missing:$missing"
+    fonts=$(pdffonts "$pdf" | tail -n +3)
+    check "$case: fonts embedded" \
+      bash -c '[ -n "$1" ] && ! awk "{ if (\$(NF-4) != \"yes\") bad=1 } END { exit !bad }" <<<"$1"' _ "$fonts"
+  done
+done
+
+# SVG: well-formed, text as text, the real size.
+svg="$work/poster.svg"
+check "SVG written" run de_DE.UTF-8 --poster "$svg"
+check "SVG well-formed" xmllint --noout "$svg"
+check "SVG is A3 landscape" grep -q 'width="420mm" height="297mm"' "$svg"
+names_missing=""
+while IFS=$'\t' read -r name _; do
+  grep -qF -- ">$name<" "$svg" || names_missing+=" $name"
+done < <(run de_DE.UTF-8 --events | tail -n +2 | sed -E 's/  +/\t/g')
+check "SVG holds every name as text" [ -z "$names_missing" ]
+
+# PNG at 150 dots per inch: A3 and A4 landscape.
+png_size() {  # width x height from the IHDR chunk
+  od -An -tu1 -j16 -N8 "$1" |
+    awk '{ printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'
+}
+check "PNG A3" run de_DE.UTF-8 --poster "$work/a3.png"
+check "PNG A3 is 2480x1754" [ "$(png_size "$work/a3.png")" = 2480x1754 ]
+check "PNG A4, letter case free" run de_DE.UTF-8 --model 1 --poster "$work/A4.PNG" --paper a4
+check "PNG A4 is 1754x1240" [ "$(png_size "$work/A4.PNG")" = 1754x1240 ]
+
+# Refusals: usage errors exit 2, write failures 1; nothing is left behind.
+refused="$work/refused"
+mkdir "$refused"
+expect_exit() {  # expect_exit CODE ARGS...
+  local code=$1; shift
+  run de_DE.UTF-8 "$@" >"$work/out" 2>&1
+  local got=$?
+  [ "$got" = "$code" ] || { echo "  exit $got, expected $code: $(cat "$work/out")"; return 1; }
+}
+check "unknown extension is a usage error" expect_exit 2 --poster "$refused/poster.jpg"
+check "unknown paper is a usage error" expect_exit 2 --poster "$refused/poster.pdf" --paper A5
+check "--paper alone is a usage error" expect_exit 2 --paper A4
+check "--poster without a file is a usage error" expect_exit 2 --poster
+check "missing folder fails with exit 1" expect_exit 1 --poster "$refused/no/such/dir/poster.pdf"
+check "the message is German and names the file" \
+  grep -qF "Das Poster kann nicht nach „$refused/no/such/dir/poster.pdf“ geschrieben werden" "$work/out"
+mkdir "$refused/taken.pdf"
+check "a folder in the way fails with exit 1" expect_exit 1 --poster "$refused/taken.pdf"
+check "nothing written, no temporary file left" [ "$(ls -A "$refused")" = taken.pdf ]
+
+# An existing poster is replaced whole.
+echo old >"$work/replace.pdf"
+check "replaces an existing file" run de_DE.UTF-8 --poster "$work/replace.pdf"
+check "the replaced file is a PDF" grep -q '^%PDF' "$work/replace.pdf"
+
+echo "passed $passed, failed $failed"
+[ "$failed" -eq 0 ]

@@ -1,0 +1,248 @@
+// The poster's layout as a pure function: every event once, at its instant, nothing overlapping.
+#include <QGuiApplication>
+#include <QtTest>
+#include <string>
+
+#include "extended.h"
+#include "famous_events.h"
+#include "poster_content.h"
+#include "poster_layout.h"
+#include "poster_painter.h"
+#include "regional_settings.h"
+#include "year_model.h"
+
+using namespace aeon::poster;
+
+namespace {
+
+const std::vector<Level> kAllLevels = {Level::Year, Level::December, Level::LastDay,
+                                       Level::LastMinutes};
+
+// Loads the named locale's settings the way the program does at start-up.
+aeon::RegionalSettings settingsOf(const QByteArray& locale) {
+    qputenv("LC_ALL", locale);
+    aeon::LoadRegionalSettings();
+    return aeon::currentRegionalSettings();
+}
+
+QString describe(const QRectF& r) {
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+bool crosses(const QLineF& line, const QRectF& rect) {
+    const QRectF inner = rect.adjusted(0.5, 0.5, -0.5, -0.5);
+    if (inner.contains(line.p1()) || inner.contains(line.p2())) return true;
+    const QLineF edges[] = {{inner.topLeft(), inner.topRight()},
+                            {inner.topRight(), inner.bottomRight()},
+                            {inner.bottomRight(), inner.bottomLeft()},
+                            {inner.bottomLeft(), inner.topLeft()}};
+    for (const QLineF& edge : edges) {
+        if (line.intersects(edge, nullptr) == QLineF::BoundedIntersection) return true;
+    }
+    return false;
+}
+
+// No text touches another, every text and label lies on the page, no leader line crosses a
+// label other than its own, and no label covers a time line.
+void expectNothingOverlaps(const PosterLayout& layout) {
+    const QRectF page(QPointF(0, 0), layout.page);
+    for (std::size_t i = 0; i < layout.texts.size(); ++i) {
+        const PlacedText& a = layout.texts[i];
+        QVERIFY2(page.contains(a.box), qPrintable(a.text + " off the page " + describe(a.box)));
+        for (std::size_t j = i + 1; j < layout.texts.size(); ++j) {
+            const PlacedText& b = layout.texts[j];
+            QVERIFY2(!a.box.intersects(b.box),
+                     qPrintable(a.text + " " + describe(a.box) + " overlaps " + b.text + " " +
+                                describe(b.box)));
+        }
+    }
+    for (std::size_t i = 0; i < layout.labels.size(); ++i) {
+        const EventLabel& a = layout.labels[i];
+        QVERIFY(page.contains(a.box));
+        for (const LineLayout& line : layout.lines) QVERIFY(!a.box.intersects(line.bar));
+        if (layout.panel && !a.inPanel) QVERIFY(!a.box.intersects(*layout.panel));
+        for (std::size_t j = 0; j < layout.labels.size(); ++j) {
+            if (i == j) continue;
+            const EventLabel& b = layout.labels[j];
+            QVERIFY2(
+                !a.box.intersects(b.box),
+                qPrintable(QStringLiteral("labels %1 and %2 overlap").arg(a.event).arg(b.event)));
+            if (!a.inPanel) {
+                QVERIFY2(
+                    !crosses(QLineF(a.anchor, a.attach), b.box),
+                    qPrintable(
+                        QStringLiteral("leader of %1 crosses label %2").arg(a.event).arg(b.event)));
+            }
+        }
+        // Texts lie inside their own label or wholly outside every label.
+        for (const PlacedText& text : layout.texts) {
+            QVERIFY(a.box.contains(text.box) || !a.box.intersects(text.box));
+        }
+    }
+}
+
+// Whether the layout has this text at least once.
+bool shows(const PosterLayout& layout, const QString& text) {
+    return std::any_of(layout.texts.begin(), layout.texts.end(),
+                       [&](const PlacedText& placed) { return placed.text == text; });
+}
+
+}  // namespace
+
+class PosterLayoutTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void posterOnPaper_data() {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QByteArray>("locale");
+        for (const auto& [paper, paperName] : {std::pair{Paper::A3, "A3"}, {Paper::A4, "A4"}}) {
+            for (const int model : {0, 1}) {
+                for (const QByteArray locale : {"de_DE.UTF-8", "en_US.UTF-8", "cs_CZ.UTF-8"}) {
+                    QTest::addRow("%s model %d %s", paperName, model, locale.constData())
+                        << int(paper) << model << locale;
+                }
+            }
+        }
+    }
+    void posterOnPaper() {
+        QFETCH(int, paper);
+        QFETCH(int, model);
+        QFETCH(QByteArray, locale);
+        const aeon::RegionalSettings settings = settingsOf(locale);
+        QCOMPARE(QString::fromStdString(settings.decimalSeparator),
+                 locale.startsWith("en") ? QStringLiteral(".") : QStringLiteral(","));
+        const PageFormat page = paperFormat(static_cast<Paper>(paper));
+        const PosterContent content = posterContent(model, settings);
+        const PosterLayout layout = layoutPoster(content, page, fontMeasure(page), kAllLevels);
+
+        expectNothingOverlaps(layout);
+        QCOMPARE(layout.lines.size(), kLevelCount);
+        QCOMPARE(layout.ties.size(), kLevelCount - 1);
+
+        // Every event once, with its name, age and the conversion's own date-time text.
+        const aeon::YearModel& yearModel = aeon::kYearModels[static_cast<std::size_t>(model)].model;
+        QCOMPARE(layout.labels.size(), aeon::kFamousEvents.size());
+        for (std::size_t i = 0; i < aeon::kFamousEvents.size(); ++i) {
+            const aeon::FamousEvent& famous = aeon::kFamousEvents[i];
+            const auto count = std::count_if(layout.labels.begin(), layout.labels.end(),
+                                             [i](const EventLabel& l) { return l.event == i; });
+            QCOMPARE(count, 1);
+            const bool early = aeon::PrecedesModelYear(yearModel, aeon::AgeRow::Years,
+                                                       aeon::Extended::fromInt(famous.yearsAgo));
+            const QString when = early ? QStringLiteral("vor Beginn des Modelljahres")
+                                       : QString::fromStdString(aeon::ConvertAge(
+                                             yearModel, aeon::AgeRow::Years,
+                                             std::to_string(famous.yearsAgo), settings));
+            QCOMPARE(content.events[i].when, when);
+            QVERIFY(shows(layout,
+                          QString::fromUtf8(famous.name.data(), qsizetype(famous.name.size()))));
+            QVERIFY(shows(layout, content.events[i].age));
+            QVERIFY(shows(layout, when));
+            QVERIFY(shows(
+                layout, content.events[i].name + QStringLiteral(": ") + content.events[i].source));
+        }
+        // Each label hangs from its instant on the finest line that holds it.
+        for (const EventLabel& label : layout.labels) {
+            const PosterEvent& event = content.events[label.event];
+            if (label.inPanel) {
+                QVERIFY(event.beforeYear);
+                continue;
+            }
+            const LineLayout& line = layout.lines[static_cast<std::size_t>(event.level)];
+            QVERIFY(event.second >= line.from && event.second < line.to);
+            QCOMPARE(label.anchor.x(), line.xOf(event.second));
+            QVERIFY(qFuzzyCompare(label.anchor.y(), line.bar.top()) ||
+                    qFuzzyCompare(label.anchor.y(), line.bar.bottom()));
+        }
+        // Under the cosmic year the events older than the span stand apart.
+        QCOMPARE(layout.panel.has_value(), model == 1);
+    }
+
+    void eachLineMagnifiesTheEndOfTheOneAbove() {
+        const PageFormat page = paperFormat(Paper::A3);
+        const PosterContent content = posterContent(0, aeon::RegionalSettings::german());
+        const PosterLayout layout = layoutPoster(content, page, fontMeasure(page), kAllLevels);
+        for (std::size_t i = 0; i + 1 < layout.lines.size(); ++i) {
+            const LineLayout& upper = layout.lines[i];
+            const LineLayout& lower = layout.lines[i + 1];
+            QCOMPARE(lower.to, upper.to);
+            QVERIFY(lower.from > upper.from);
+            QVERIFY(upper.magnified.has_value());
+            QCOMPARE(upper.magnified->left(), upper.xOf(lower.from));
+            QCOMPARE(upper.magnified->right(), upper.bar.right());
+            QVERIFY(lower.block.top() > upper.block.bottom());
+        }
+        QCOMPARE(layout.lines[1].from, (335 * 86'400));  // 1 December 2016
+        QCOMPARE(layout.lines[2].from, kYearEndSecond - 86'400);
+        QCOMPARE(layout.lines[3].from, kYearEndSecond - 120);  // cave paintings at 23:58:28
+    }
+
+    void scaleInTheLocalesNumbers_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QByteArray>("locale");
+        QTest::addColumn<QString>("scale");
+        QTest::newRow("cosmological, de") << 0 << QByteArray("de_DE.UTF-8")
+                                          << "1 Tag ≈ 37,8 Millionen Jahre   ·   1 Stunde ≈ 1,58 "
+                                             "Millionen Jahre   ·   1 Minute ≈ 26,3 Tausend Jahre "
+                                             "  ·   1 Sekunde ≈ 438 Jahre";
+        QTest::newRow("cosmic, en") << 1 << QByteArray("en_US.UTF-8")
+                                    << "1 Tag ≈ 12.2 Millionen Jahre   ·   1 Stunde ≈ 509 "
+                                       "Tausend Jahre   ·   1 Minute ≈ 8480 Jahre   ·   1 "
+                                       "Sekunde ≈ 141 Jahre";
+    }
+    void scaleInTheLocalesNumbers() {
+        QFETCH(int, model);
+        QFETCH(QByteArray, locale);
+        QFETCH(QString, scale);
+        const PosterContent content = posterContent(model, settingsOf(locale));
+        QCOMPARE(content.scale, scale);
+        QVERIFY(content.title.startsWith(QStringLiteral("Kosmischer Kalender – ")));
+    }
+
+    void oneLineOnScreen_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QSizeF>("size");
+        // The window's first size, and the smallest it allows.
+        for (const QSizeF size : {QSizeF(1076, 460), QSizeF(960, 460)}) {
+            for (const Level level : kAllLevels) {
+                for (const int model : {0, 1}) {
+                    QTest::addRow("%dx%d level %d model %d", int(size.width()), int(size.height()),
+                                  int(level), model)
+                        << int(level) << model << size;
+                }
+            }
+        }
+    }
+    void oneLineOnScreen() {
+        QFETCH(int, level);
+        QFETCH(int, model);
+        QFETCH(QSizeF, size);
+        const PageFormat page = screenFormat(size);
+        const PosterContent content = posterContent(model, aeon::RegionalSettings::german());
+        const PosterLayout layout =
+            layoutPoster(content, page, fontMeasure(page), {static_cast<Level>(level)});
+        expectNothingOverlaps(layout);
+        QCOMPARE(layout.lines.size(), std::size_t{1});
+        for (std::size_t i = 0; i < content.events.size(); ++i) {
+            const bool here = content.events[i].level == static_cast<Level>(level);
+            const auto labelled = std::any_of(layout.labels.begin(), layout.labels.end(),
+                                              [i](const EventLabel& l) { return l.event == i; });
+            QCOMPARE(labelled, here);
+        }
+    }
+
+    void sameInputSameLayout() {
+        const PageFormat page = paperFormat(Paper::A4);
+        const PosterContent content = posterContent(1, aeon::RegionalSettings::german());
+        const PosterLayout a = layoutPoster(content, page, fontMeasure(page), kAllLevels);
+        const PosterLayout b = layoutPoster(content, page, fontMeasure(page), kAllLevels);
+        QCOMPARE(a.texts.size(), b.texts.size());
+        for (std::size_t i = 0; i < a.texts.size(); ++i) QCOMPARE(a.texts[i].box, b.texts[i].box);
+    }
+};
+
+QTEST_MAIN(PosterLayoutTest)
+#include "poster_layout_test.moc"

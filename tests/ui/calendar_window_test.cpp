@@ -1,0 +1,262 @@
+// The cosmic calendar window driven through real keys and clicks from the main window.
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <memory>
+
+#include "calendar_canvas.h"
+#include "calendar_window.h"
+#include "errors.h"
+#include "handler_guard.h"
+#include "main.h"
+#include "poster_content.h"
+#include "regional_settings.h"
+#include "year_model.h"
+
+using aeon::poster::Level;
+
+class CalendarWindowTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<TMainForm> form;
+    QStringList errors;
+
+    CosmicCalendarWindow* calendar() const {
+        return form->findChild<CosmicCalendarWindow*>(QStringLiteral("CosmicCalendar"));
+    }
+    template <typename T>
+    T* part(const char* name) const {
+        T* widget = calendar()->findChild<T*>(QString::fromLatin1(name));
+        if (widget == nullptr) qFatal("no part %s", name);
+        return widget;
+    }
+    CalendarCanvas* canvas() const { return part<CalendarCanvas>("canvas"); }
+    QLabel* details() const { return part<QLabel>("details"); }
+
+    void openWithCtrlK(QWidget* focus) {
+        focus->setFocus();
+        QTest::keyClick(focus, Qt::Key_K, Qt::ControlModifier);
+        QVERIFY(calendar() != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(calendar()));
+    }
+    // The level bar's tab for a level, clicked with the mouse.
+    void clickLevel(Level level) {
+        auto* bar = part<QTabBar>("levels");
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(static_cast<int>(level)).center());
+        QCOMPARE(canvas()->level(), level);
+    }
+
+  private slots:
+    void init() {
+        aeon::setCurrentRegionalSettings(aeon::RegionalSettings::german());
+        aeon::SelectYearModel(0);
+        errors.clear();
+        aeon::ui::setErrorHook([this](std::exception_ptr error) {
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                errors << QString::fromUtf8(e.what());
+            }
+        });
+        form = std::make_unique<TMainForm>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
+    void cleanup() {
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        form.reset();
+        aeon::ui::setErrorHook(nullptr);
+    }
+
+    void ctrlKOpensTheWindowEvenFromAnEditBox_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("selector") << "ComboBox1";
+        QTest::newRow("edit box") << "Edit1";
+    }
+    void ctrlKOpensTheWindowEvenFromAnEditBox() {
+        QFETCH(QString, focus);
+        auto* widget = form->findChild<QWidget*>(focus);
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            QTest::keyClicks(edit, QStringLiteral("65"));
+            edit->setCursorPosition(0);
+        }
+        openWithCtrlK(widget);
+        QCOMPARE(calendar()->windowTitle(),
+                 QStringLiteral("Kosmischer Kalender – Kosmologisches Jahr (13,798 Mrd. Jahre)"));
+        // The box keeps its text: Ctrl+K no longer deletes to the end of the line.
+        if (auto* edit = qobject_cast<QLineEdit*>(widget))
+            QCOMPARE(edit->text(), QStringLiteral("65"));
+    }
+
+    void contextMenuOffersTheCalendar() {
+        const QList<QAction*> actions = form->actions();
+        const auto found = std::find_if(actions.begin(), actions.end(), [](QAction* action) {
+            return action->text() == QStringLiteral("Kosmischer Kalender…");
+        });
+        QVERIFY(found != actions.end());
+        QCOMPARE((*found)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+        QCOMPARE(form->contextMenuPolicy(), Qt::ActionsContextMenu);
+        (*found)->trigger();
+        QVERIFY(calendar() != nullptr && calendar()->isVisible());
+    }
+
+    void followsTheModelOfTheMainWindow() {
+        openWithCtrlK(form.get());
+        auto* selector = form->findChild<QComboBox*>(QStringLiteral("ComboBox1"));
+        selector->setFocus();
+        QTest::keyClick(selector, Qt::Key_Down);
+        QCOMPARE(calendar()->windowTitle(),
+                 QStringLiteral("Kosmischer Kalender – Kosmisches Jahr (4.4568 Mrd. Jahre)"));
+        // The events older than the cosmic year stand apart, listed first.
+        auto* list = part<QListWidget>("events");
+        QCOMPARE(
+            list->item(0)->text(),
+            QStringLiteral("Urknall, vor 13,798 Milliarden Jahren, vor Beginn des Modelljahres"));
+    }
+
+    void levelsByMouseAndKeyboard() {
+        openWithCtrlK(form.get());
+        QCOMPARE(canvas()->level(), Level::Year);
+        clickLevel(Level::December);
+        auto* list = part<QListWidget>("events");
+        QVERIFY(!list->findItems(QStringLiteral("Aussterben der Dinosaurier, vor 66 Millionen "
+                                                "Jahren, 29.12.2016 06:05:53"),
+                                 Qt::MatchExactly)
+                     .isEmpty());
+        canvas()->setFocus();
+        QTest::keyClick(canvas(), Qt::Key_PageDown);
+        QCOMPARE(canvas()->level(), Level::LastDay);
+        QTest::keyClick(canvas(), Qt::Key_Plus);
+        QCOMPARE(canvas()->level(), Level::LastMinutes);
+        QTest::keyClick(canvas(), Qt::Key_PageDown);  // the finest line stays
+        QCOMPARE(canvas()->level(), Level::LastMinutes);
+        QTest::keyClick(canvas(), Qt::Key_Minus);
+        QCOMPARE(canvas()->level(), Level::LastDay);
+        // A double click on the marked stretch enlarges it.
+        const QRectF stretch = *canvas()->currentLayout().lines.front().magnified;
+        QTest::mouseDClick(canvas(), Qt::LeftButton, {}, stretch.center().toPoint());
+        QCOMPARE(canvas()->level(), Level::LastMinutes);
+    }
+
+    void keyboardAndHoverShowAnEventInFull() {
+        openWithCtrlK(form.get());
+        clickLevel(Level::LastMinutes);
+        canvas()->setFocus();
+        QTest::keyClick(canvas(), Qt::Key_Right);
+        QCOMPARE(details()->text(), QStringLiteral("Erste Höhlenmalereien\nvor 40 Tausend Jahren\n"
+                                                   "30.12.2016 23:58:28\nQuelle: Aubert et al. "
+                                                   "2014, Nature"));
+        const auto& layout = canvas()->currentLayout();
+        const auto pyramids =
+            std::find_if(layout.labels.begin(), layout.labels.end(), [&](const auto& l) {
+                return canvas()->content().events[l.event].name ==
+                       QStringLiteral("Pyramiden von Gizeh");
+            });
+        QVERIFY(pyramids != layout.labels.end());
+        QTest::mouseMove(canvas(), pyramids->box.center().toPoint());
+        QTRY_VERIFY(details()->text().startsWith(
+            QStringLiteral("Pyramiden von Gizeh\nvor 4580 Jahren\n30.12.2016 23:59:49")));
+        QCOMPARE(part<QListWidget>("events")->currentItem()->text(),
+                 QStringLiteral("Pyramiden von Gizeh, vor 4580 Jahren, 30.12.2016 23:59:49"));
+    }
+
+    void clickOnTheTimeLineShowsTheAgeThere_data() {
+        QTest::addColumn<int>("level");
+        QTest::addColumn<qint64>("second");
+        QTest::addColumn<QString>("expected");  // empty where a pixel spans many seconds
+        const qint64 end = aeon::poster::kYearEndSecond;
+        QTest::newRow("last minutes, 23:59:00")
+            << int(Level::LastMinutes) << end - 60
+            << "Zeitpunkt: 30.12.2016 23:59:00\nDas entspricht: vor 26 Tausend Jahren";
+        QTest::newRow("last minutes, 23:59:49")
+            << int(Level::LastMinutes) << end - 11
+            << "Zeitpunkt: 30.12.2016 23:59:49\nDas entspricht: vor 4600 Jahren";
+        QTest::newRow("December, 29th")
+            << int(Level::December) << end - 2 * 86'400 + 6 * 3'600 << QString();
+        QTest::newRow("year, 1 September") << int(Level::Year) << qint64(244) * 86'400 << QString();
+    }
+    void clickOnTheTimeLineShowsTheAgeThere() {
+        QFETCH(int, level);
+        QFETCH(qint64, second);
+        QFETCH(QString, expected);
+        openWithCtrlK(form.get());
+        clickLevel(static_cast<Level>(level));
+        const auto& line = canvas()->currentLayout().lines.front();
+        // The middle of the second's stretch, so that rounding to pixels cannot move it.
+        const double x = (line.xOf(second) + line.xOf(second + 1)) / 2;
+        const QPoint point(qRound(x), qRound(line.bar.center().y()));
+        const std::int64_t pointed = line.secondAt(point.x());
+        QVERIFY(std::abs(pointed - second) <= (line.to - line.from) / 500);
+        QTest::mouseClick(canvas(), Qt::LeftButton, {}, point);
+        const auto& settings = aeon::currentRegionalSettings();
+        QCOMPARE(details()->text(), QStringLiteral("Zeitpunkt: ") +
+                                        aeon::poster::secondText(pointed, settings) +
+                                        QStringLiteral("\nDas entspricht: ") +
+                                        aeon::poster::ageAtSecond(0, pointed, settings));
+        if (!expected.isEmpty()) QCOMPARE(details()->text(), expected);
+    }
+
+    void escapeCloses() {
+        openWithCtrlK(form.get());
+        QVERIFY(QTest::qWaitForWindowActive(calendar()));
+        QTest::keyClick(calendar(), Qt::Key_Escape);
+        QVERIFY(!calendar()->isVisible());
+        QVERIFY(form->isVisible());
+    }
+
+    void savesThePosterAndRefusesUnknownTypes() {
+        openWithCtrlK(form.get());
+        QTemporaryDir dir;
+        const QString png = dir.filePath(QStringLiteral("kalender.png"));
+        QVERIFY(calendar()->saveTo(png));
+        const QImage image(png);
+        QCOMPARE(image.size(), QSize(2480, 1754));  // A3 landscape at 150 dpi
+        // A name without a known type shows a message box and writes nothing.
+        QTimer::singleShot(0, [] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                if (widget->inherits("QMessageBox")) QTest::keyClick(widget, Qt::Key_Escape);
+            }
+        });
+        QVERIFY(!calendar()->saveTo(dir.filePath(QStringLiteral("kalender.txt"))));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("kalender.txt"))));
+    }
+
+    void ctrlSSavesThroughTheFileDialog() {
+        openWithCtrlK(form.get());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("kalender.pdf"));
+        bool dialogSeen = false;
+        QTimer::singleShot(200, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            dialogSeen = dialog->windowTitle() == QStringLiteral("Speichern unter…");
+            // The file name typed into the dialog's name box, then Enter.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name == nullptr) {
+                dialog->close();
+                return;
+            }
+            name->selectAll();
+            QTest::keyClicks(name, pdf);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QTest::keyClick(calendar(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(dialogSeen);
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.read(5) == "%PDF-");
+    }
+};
+
+QTEST_MAIN(CalendarWindowTest)
+#include "calendar_window_test.moc"

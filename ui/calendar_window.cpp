@@ -1,0 +1,271 @@
+// The calendar window's controls and keys, and how the main window opens it.
+#include "calendar_window.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "calendar_canvas.h"
+#include "handler_guard.h"
+#include "poster_export.h"
+#include "regional_settings.h"
+
+namespace {
+
+using aeon::poster::Level;
+
+// Runs a window action so that no exception unwinds through Qt.
+template <typename Action>
+void guardedRun(Action&& action) {
+    try {
+        action();
+    } catch (...) {
+        aeon::ui::reportHandlerError(std::current_exception());
+    }
+}
+
+QString eventLine(const aeon::poster::PosterEvent& event) {
+    return event.name + QStringLiteral(", ") + event.age + QStringLiteral(", ") + event.when;
+}
+
+}  // namespace
+
+CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      levels_(new QTabBar(this)),
+      canvas_(new CalendarCanvas(this)),
+      events_(new QListWidget(this)),
+      details_(new QLabel(this)) {
+    setObjectName(QStringLiteral("CosmicCalendar"));
+    levels_->setObjectName(QStringLiteral("levels"));
+    canvas_->setObjectName(QStringLiteral("canvas"));
+    events_->setObjectName(QStringLiteral("events"));
+    details_->setObjectName(QStringLiteral("details"));
+    levels_->setAccessibleName(QStringLiteral("Ebenen"));
+    events_->setAccessibleName(QStringLiteral("Ereignisse"));
+    details_->setAccessibleName(QStringLiteral("Einzelheiten"));
+    levels_->setFocusPolicy(Qt::StrongFocus);
+    for (std::size_t level = 0; level < aeon::poster::kLevelCount; ++level) levels_->addTab({});
+    details_->setWordWrap(true);
+    details_->setTextFormat(Qt::PlainText);
+    details_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    details_->setMinimumHeight(4 * fontMetrics().lineSpacing());
+    details_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    events_->setMaximumHeight(6 * fontMetrics().lineSpacing());
+
+    auto* save = new QPushButton(QStringLiteral("Speichern unter…"), this);
+    save->setObjectName(QStringLiteral("save"));
+    auto* hint = new QLabel(
+        QStringLiteral("Bild auf/ab, +/− oder Mausrad: Ebene (Doppelklick auf den umrahmten "
+                       "Abschnitt vergrößert ihn) · ←/→: Ereignisse · Strg+S: speichern · Esc: "
+                       "schließen"),
+        this);
+    hint->setWordWrap(true);
+
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(events_, 3);
+    lower->addWidget(details_, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(hint, 1);
+    buttons->addWidget(save);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(levels_);
+    layout->addWidget(canvas_, 1);
+    layout->addLayout(lower);
+    layout->addLayout(buttons);
+
+    auto* saveAction = new QAction(QStringLiteral("Speichern unter…"), this);
+    saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    addAction(saveAction);
+    connect(saveAction, &QAction::triggered, this, [this] { saveAs(); });
+    connect(save, &QPushButton::clicked, this, [this] { saveAs(); });
+    auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(close, &QShortcut::activated, this, &QWidget::close);
+
+    connect(levels_, &QTabBar::currentChanged, this, [this](int level) { setLevel(level); });
+    connect(canvas_, &CalendarCanvas::levelRequested, this, [this](int step) { stepLevel(step); });
+    // Levels by key from anywhere in the window: Page Down or + enlarges, Page Up or - goes back.
+    for (const auto& [key, step] : {std::pair{Qt::Key_PageDown, 1},
+                                    {Qt::Key_Plus, 1},
+                                    {Qt::Key_PageUp, -1},
+                                    {Qt::Key_Minus, -1}}) {
+        auto* shortcut = new QShortcut(QKeySequence(key), this);
+        connect(shortcut, &QShortcut::activated, this, [this, step = step] { stepLevel(step); });
+    }
+    connect(canvas_, &CalendarCanvas::eventChosen, this,
+            [this](std::size_t event) { showEventDetails(event); });
+    connect(canvas_, &CalendarCanvas::instantPointed, this,
+            [this](std::int64_t second) { guardedRun([&] { showInstant(second); }); });
+    connect(events_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row < 0) return;
+        canvas_->setCurrentEvent(events_->item(row)->data(Qt::UserRole).value<qulonglong>());
+    });
+    setTabOrder(levels_, canvas_);
+    setTabOrder(canvas_, events_);
+    setTabOrder(events_, save);
+    resize(1100, 640);
+    guardedRun([this] { setModel(0); });
+}
+
+void CosmicCalendarWindow::stepLevel(int step) {
+    levels_->setCurrentIndex(std::clamp(levels_->currentIndex() + step, 0, levels_->count() - 1));
+}
+
+void CosmicCalendarWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    canvas_->setFocus(Qt::OtherFocusReason);
+}
+
+void CosmicCalendarWindow::setModel(int model) {
+    model_ = model == 0 ? 0 : 1;
+    canvas_->setContent(aeon::poster::posterContent(model_, aeon::currentRegionalSettings()));
+    const auto& content = canvas_->content();
+    setWindowTitle(content.title);
+    for (std::size_t level = 0; level < aeon::poster::kLevelCount; ++level) {
+        levels_->setTabText(static_cast<int>(level), content.lines[level].tabTitle);
+        levels_->setTabToolTip(static_cast<int>(level), content.lines[level].title);
+    }
+    details_->setText(
+        QStringLiteral("Auf ein Ereignis zeigen oder die Zeitleiste anklicken: "
+                       "hier stehen dann die Einzelheiten."));
+    fillEventList();
+}
+
+void CosmicCalendarWindow::setLevel(int level) {
+    canvas_->setLevel(static_cast<Level>(level));
+    canvas_->setAccessibleDescription(
+        canvas_->content().lines[static_cast<std::size_t>(level)].title);
+    fillEventList();
+}
+
+void CosmicCalendarWindow::fillEventList() {
+    const QSignalBlocker blocker(events_);
+    events_->clear();
+    for (const std::size_t event : canvas_->shownEvents()) {
+        auto* item = new QListWidgetItem(eventLine(canvas_->content().events[event]), events_);
+        item->setData(Qt::UserRole, QVariant::fromValue<qulonglong>(event));
+    }
+}
+
+void CosmicCalendarWindow::showEventDetails(std::size_t event) {
+    const auto& shown = canvas_->content().events[event];
+    details_->setText(shown.name + QChar('\n') + shown.age + QChar('\n') + shown.when +
+                      QStringLiteral("\nQuelle: ") + shown.source);
+    for (int row = 0; row < events_->count(); ++row) {
+        if (events_->item(row)->data(Qt::UserRole).value<qulonglong>() == event) {
+            const QSignalBlocker blocker(events_);
+            events_->setCurrentRow(row);
+        }
+    }
+}
+
+void CosmicCalendarWindow::showInstant(std::int64_t second) {
+    const auto& settings = aeon::currentRegionalSettings();
+    details_->setText(QStringLiteral("Zeitpunkt: ") + aeon::poster::secondText(second, settings) +
+                      QStringLiteral("\nDas entspricht: ") +
+                      aeon::poster::ageAtSecond(model_, second, settings));
+}
+
+bool CosmicCalendarWindow::saveTo(const QString& path) {
+    const auto format = aeon::poster::formatForPath(path.toStdString());
+    try {
+        if (!format) {
+            throw aeon::poster::PosterWriteError(
+                QStringLiteral("„%1“ ist kein PDF-, SVG- oder PNG-Dateiname.")
+                    .arg(path)
+                    .toStdString());
+        }
+        aeon::poster::writePoster(path, *format, aeon::poster::Paper::A3, model_,
+                                  aeon::currentRegionalSettings());
+        return true;
+    } catch (const aeon::poster::PosterWriteError& error) {
+        // A file that cannot be written is the user's to fix, not a program error.
+        QMessageBox::warning(this, QStringLiteral("Speichern unter…"),
+                             QString::fromStdString(error.what()));
+        return false;
+    }
+}
+
+void CosmicCalendarWindow::saveAs() {
+    QString filter;
+    QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Speichern unter…"), QStringLiteral("kosmischer-kalender.pdf"),
+        QStringLiteral("PDF (*.pdf);;SVG (*.svg);;PNG (*.png)"), &filter);
+    if (path.isEmpty()) return;
+    if (!aeon::poster::formatForPath(path.toStdString())) {
+        path += filter.startsWith(QStringLiteral("SVG"))   ? QStringLiteral(".svg")
+                : filter.startsWith(QStringLiteral("PNG")) ? QStringLiteral(".png")
+                                                           : QStringLiteral(".pdf");
+    }
+    guardedRun([&] { saveTo(path); });
+}
+
+namespace aeon::ui {
+namespace {
+
+// Edit boxes take Ctrl+K for deleting to the line's end; in this form it opens the calendar.
+class CalendarKeyFilter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride) {
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            if (key.key() == Qt::Key_K && key.modifiers() == Qt::ControlModifier) {
+                event->ignore();
+                return true;
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void attachCosmicCalendar(QWidget& form, QComboBox& selector) {
+    auto* open = new QAction(QStringLiteral("Kosmischer Kalender…"), &form);
+    open->setObjectName(QStringLiteral("openCosmicCalendar"));
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    open->setShortcutContext(Qt::WindowShortcut);
+    form.addAction(open);
+    form.setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* filter = new CalendarKeyFilter(&form);
+    for (QLineEdit* edit : form.findChildren<QLineEdit*>()) edit->installEventFilter(filter);
+
+    auto window = std::make_shared<QPointer<CosmicCalendarWindow>>();
+    QObject::connect(open, &QAction::triggered, &form, [&form, &selector, window] {
+        guardedRun([&] {
+            if (window->isNull()) {
+                *window = new CosmicCalendarWindow(&form);
+                // Below the main window, which stays on top and would cover it.
+                window->data()->move(form.frameGeometry().bottomLeft() + QPoint(0, 8));
+            }
+            CosmicCalendarWindow* calendar = window->data();
+            if (calendar->model() != selector.currentIndex())
+                calendar->setModel(selector.currentIndex());
+            calendar->show();
+            calendar->raise();
+            calendar->activateWindow();
+        });
+    });
+    QObject::connect(&selector, &QComboBox::currentIndexChanged, &form, [window](int index) {
+        guardedRun([&] {
+            if (!window->isNull() && index >= 0) window->data()->setModel(index);
+        });
+    });
+}
+
+}  // namespace aeon::ui

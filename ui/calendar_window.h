@@ -1,0 +1,47 @@
+// The cosmic calendar window: the picture of the selected span, level by level, and its saving.
+#pragma once
+
+#include <QWidget>
+
+class CalendarCanvas;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QTabBar;
+
+class CosmicCalendarWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit CosmicCalendarWindow(QWidget* parent = nullptr);
+
+    void setModel(int model);  // rebuilds the picture under the current regional settings
+    int model() const { return model_; }
+    // Writes the A3 poster; the type follows the extension. Shows a message on failure.
+    bool saveTo(const QString& path);
+    void saveAs();  // asks for the file
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void setLevel(int level);
+    void showEventDetails(std::size_t event);
+    void stepLevel(int step);
+    void showInstant(std::int64_t second);
+    void fillEventList();
+
+    int model_ = 0;
+    QTabBar* levels_;
+    CalendarCanvas* canvas_;
+    QListWidget* events_;
+    QLabel* details_;
+};
+
+namespace aeon::ui {
+
+// Ctrl+K and "Kosmischer Kalender…" in the context menu of the form's free area open the window,
+// which follows the model chosen in `selector`.
+void attachCosmicCalendar(QWidget& form, QComboBox& selector);
+
+}  // namespace aeon::ui
