@@ -117,8 +117,8 @@ std::string convertBatchLine(std::string_view line) {
     const auto row = parseRow(fields[1]);
     if (!row) return errorLine("Usage", "Unbekannte Zeile: " + std::string(fields[1]));
     try {
-        return "OK\t" + escapeField(ConvertAge(kYearModels[static_cast<std::size_t>(*model)].model,
-                                               *row, fields[2], currentRegionalSettings()));
+        return "OK\t" + escapeField(ConvertAge(yearModelInfo(*model).model, *row, fields[2],
+                                               currentRegionalSettings()));
     } catch (const ConversionError& error) {
         return errorLine(error.kindName(), error.what());
     }

@@ -24,7 +24,7 @@ std::string eventsTable(int model, const RegionalSettings& settings) {
         std::string name, age, date;
     };
     std::vector<Row> rows{{"Ereignis", "Alter", "Zeitpunkt im Modelljahr"}};
-    const YearModel& yearModel = kYearModels[model == 0 ? 0 : 1].model;
+    const YearModel& yearModel = yearModelInfo(model).model;
     for (const FamousEvent& event : kFamousEvents) {
         std::string date =
             ConvertAge(yearModel, AgeRow::Years, std::to_string(event.yearsAgo), settings);

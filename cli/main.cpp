@@ -30,8 +30,8 @@ int runSingle(const aeon::cli::Options& options) {
 int runReverse(const aeon::cli::Options& options) {
     try {
         const auto interval =
-            aeon::ReverseConvert(aeon::kYearModels[static_cast<std::size_t>(options.model)].model,
-                                 options.age, aeon::currentRegionalSettings(), aeon::PresentYear());
+            aeon::ReverseConvert(aeon::yearModelInfo(options.model).model, options.age,
+                                 aeon::currentRegionalSettings(), aeon::PresentYear());
         std::cout << aeon::ReadableAge(interval, aeon::currentRegionalSettings()) << '\n';
         return EXIT_SUCCESS;
     } catch (const aeon::ConversionError& error) {

@@ -24,8 +24,12 @@ const AgeRowInfo& ageRowInfo(AgeRow row) {
     return kAgeRows[static_cast<std::size_t>(row)];
 }
 
+const YearModelInfo& yearModelInfo(std::int32_t index) {
+    return kYearModels[index == 0 ? 0 : 1];
+}
+
 void SelectYearModel(std::int32_t index) {
-    current() = kYearModels[index == 0 ? 0 : 1].model;
+    current() = yearModelInfo(index).model;
 }
 
 const YearModel& currentYearModel() {

@@ -18,16 +18,19 @@ struct YearModel {
 };
 
 struct YearModelInfo {
-    std::string_view name;
-    std::string_view selectorText;
+    std::string_view selectorText;  // the span as the window's selector and the poster name it
     YearModel model;
 };
 
-// Index 0 and 1, in the order of the window's model selector.
+// Index 0 and 1, in the order of the window's model selector: the cosmological year, then the
+// cosmic year.
 inline constexpr std::array<YearModelInfo, 2> kYearModels = {{
-    {"CosmologicalYear", "Kosmologisches Jahr (13,798 Mrd. Jahre)", {4.354e17, 13.798}},
-    {"CosmicYear", "Kosmisches Jahr (4.4568 Mrd. Jahre)", {1.405e17, 4.4568}},
+    {"Kosmologisches Jahr (13,798 Mrd. Jahre)", {4.354e17, 13.798}},
+    {"Kosmisches Jahr (4.4568 Mrd. Jahre)", {1.405e17, 4.4568}},
 }};
+
+// The model at a selector index: 0 is the cosmological year, every other index the cosmic one.
+const YearModelInfo& yearModelInfo(std::int32_t index);
 
 enum class AgeRow { Billions, Millions, HundredThousands, Thousands, Hundreds, Years };
 

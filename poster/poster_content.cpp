@@ -169,7 +169,7 @@ TimeLine lastMinutesLine(std::int64_t minutes, const RegionalSettings& settings)
 }  // namespace
 
 PosterContent posterContent(int model, const RegionalSettings& settings) {
-    const YearModelInfo& info = kYearModels[model == 0 ? 0 : 1];
+    const YearModelInfo& info = yearModelInfo(model);
     PosterContent content;
     content.model = model == 0 ? 0 : 1;
     content.spanText = QString::fromUtf8(info.selectorText.data(),
@@ -210,7 +210,7 @@ QString secondText(std::int64_t second, const RegionalSettings& settings) {
 }
 
 QString ageAtSecond(int model, std::int64_t second, const RegionalSettings& settings) {
-    const YearModel& yearModel = kYearModels[model == 0 ? 0 : 1].model;
+    const YearModel& yearModel = yearModelInfo(model).model;
     return q(ReadableAge(AgesForYearSecond(yearModel, second), settings));
 }
 

@@ -322,8 +322,7 @@ TEST(CliExecutable, EventsTableShowsTheConversionOfEachAge) {
         for (const aeon::FamousEvent& event : aeon::kFamousEvents) {
             ASSERT_TRUE(std::getline(lines, line)) << event.name;
             EXPECT_EQ(line.rfind(std::string(event.name), 0), 0u) << line;
-            const aeon::YearModel& yearModel =
-                aeon::kYearModels[static_cast<std::size_t>(model)].model;
+            const aeon::YearModel& yearModel = aeon::yearModelInfo(model).model;
             std::string expected =
                 aeon::ConvertAge(yearModel, aeon::AgeRow::Years, std::to_string(event.yearsAgo),
                                  aeon::RegionalSettings::german());

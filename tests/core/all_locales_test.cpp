@@ -75,7 +75,7 @@ TEST(AllLocales, EveryResultReadsBackAndItsAgeConvertsToTheSameText) {
         for (const std::string& field : fellBack) fallBacks[field].push_back(locale);
         bool allRoundTrip = true;
         for (int m = 0; m < 2; ++m) {
-            const YearModel& model = kYearModels[static_cast<std::size_t>(m)].model;
+            const YearModel& model = yearModelInfo(m).model;
             for (const AgeRowInfo& row : kAgeRows) {
                 // Past and future, a date alone (age 0), a decimal age, morning and afternoon.
                 for (const std::string germanAge : {"1", "65", "0", "0,5", "-3", "7,25"}) {

@@ -20,7 +20,7 @@ namespace aeon {
 namespace {
 
 const YearModel& model(int index) {
-    return kYearModels[static_cast<std::size_t>(index)].model;
+    return yearModelInfo(index).model;
 }
 
 // The age in a row's units, as the shortest decimal text that reads back as `years` scaled.

@@ -20,7 +20,7 @@ struct ConversionCase {
 
 std::string convert(int model, AgeRow row, std::string_view text,
                     const RegionalSettings& settings = RegionalSettings::german()) {
-    return ConvertAge(kYearModels[static_cast<std::size_t>(model)].model, row, text, settings);
+    return ConvertAge(yearModelInfo(model).model, row, text, settings);
 }
 
 TEST(ConvertAge, ReferenceCases) {
@@ -72,7 +72,7 @@ TEST(ConvertAge, AFullSecondBeforeTheStartShowsTheOldYear) {
     EXPECT_EQ(YearSecondToDateText(-1, RegionalSettings::german()), "31.12.2015 23:59:59");
     EXPECT_EQ(YearSecondToDateText(0, RegionalSettings::german()), "01.01.2016");
     EXPECT_EQ(YearSecondToDateText(31'536'000, RegionalSettings::german()), "31.12.2016");
-    EXPECT_EQ(ElapsedToDateText(kYearModels[0].model, 4.354e17, RegionalSettings::german()),
+    EXPECT_EQ(ElapsedToDateText(yearModelInfo(0).model, 4.354e17, RegionalSettings::german()),
               "31.12.2016");
 }
 
@@ -96,7 +96,7 @@ TEST(PrecedesModelYear, OnlyAgesBeyondTheSpan) {
     };
     const RegionalSettings german = RegionalSettings::german();
     for (const auto& c : cases) {
-        const YearModel& model = kYearModels[static_cast<std::size_t>(c.model)].model;
+        const YearModel& model = yearModelInfo(c.model).model;
         EXPECT_EQ(PrecedesModelYear(model, c.row, TextToExtended(c.age, german)), c.before)
             << "model " << c.model << " " << ageRowInfo(c.row).name << " " << c.age;
         // It agrees with the year the converted date shows.
@@ -152,10 +152,11 @@ TEST(ConvertAge, FaultsAsValues) {
           Case{"13,798", std::nullopt}}) {
         const Extended age = TextToExtended(c.age, german);
         const YearSecondResult result =
-            tryAgeToYearSecond(kYearModels[0].model, AgeRow::Billions, age);
+            tryAgeToYearSecond(yearModelInfo(0).model, AgeRow::Billions, age);
         EXPECT_EQ(result.fault, c.fault) << c.age;
         if (!c.fault) {
-            EXPECT_EQ(result.second, AgeToYearSecond(kYearModels[0].model, AgeRow::Billions, age));
+            EXPECT_EQ(result.second,
+                      AgeToYearSecond(yearModelInfo(0).model, AgeRow::Billions, age));
         }
     }
 }

@@ -122,7 +122,7 @@ class PosterLayoutTest : public QObject {
         QCOMPARE(layout.ties.size(), kLevelCount - 1);
 
         // Every event once, with its name, age and the conversion's own date-time text.
-        const aeon::YearModel& yearModel = aeon::kYearModels[static_cast<std::size_t>(model)].model;
+        const aeon::YearModel& yearModel = aeon::yearModelInfo(model).model;
         QCOMPARE(layout.labels.size(), aeon::kFamousEvents.size());
         for (std::size_t i = 0; i < aeon::kFamousEvents.size(); ++i) {
             const aeon::FamousEvent& famous = aeon::kFamousEvents[i];
