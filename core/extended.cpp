@@ -119,38 +119,17 @@ Extended Extended::infinity(bool negative) {
     return fromBits(signOf(negative) | kExpMask, kIntegerBit);
 }
 
-Extended Extended::fromInt(std::int64_t value) {
-    if (value == 0) return {};
-    const bool negative = value < 0;
-    const std::uint64_t magnitude =
-        negative ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
-    return pack(negative, U128{0, magnitude}, 0, false);
-}
-
-Extended Extended::fromDouble(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    const bool negative = (bits >> 63) != 0;
-    const int biased = static_cast<int>((bits >> 52) & 0x7FFu);
-    const std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
-    if (biased == 0x7FF) {
-        if (mantissa == 0) return infinity(negative);
-        return fromBits(signOf(negative) | kExpMask, kIntegerBit | kQuietBit | (mantissa << 11));
-    }
-    if (biased == 0) return pack(negative, U128{0, mantissa}, -1074, false);
-    return pack(negative, U128{0, mantissa | (std::uint64_t{1} << 52)}, biased - 1075, false);
-}
-
-Extended::StoredDouble Extended::toDouble() const {
-    const std::uint64_t sign = isNegative() ? (std::uint64_t{1} << 63) : 0;
-    if (isNaN()) {
-        const std::uint64_t payload = (significand_ & ~kIntegerBit) >> 11;
+Extended::StoredDouble detail::toDoubleGeneral(const Extended& x) {
+    const std::uint64_t sign = x.isNegative() ? (std::uint64_t{1} << 63) : 0;
+    if (x.isNaN()) {
+        const std::uint64_t payload = (x.significand() & ~kIntegerBit) >> 11;
         return {std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52) | payload |
                                       (std::uint64_t{1} << 51)),
                 false};
     }
-    if (isInfinite()) return {std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52)), false};
-    if (isZero()) return {std::bit_cast<double>(sign), false};
-    const Finite f = unpack(*this);
+    if (x.isInfinite()) return {std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52)), false};
+    if (x.isZero()) return {std::bit_cast<double>(sign), false};
+    const Finite f = unpack(x);
     const auto r =
         detail::roundMagnitude(U128{0, f.significand}, f.exponent, false, detail::kDoubleFormat);
     if (r.infinite) return {std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52)), true};
@@ -201,7 +180,7 @@ Extended Extended::truncated() const {
     return pack(f.negative, U128{0, kept}, f.exponent, false);
 }
 
-Extended operator+(const Extended& a, const Extended& b) {
+Extended detail::addGeneral(const Extended& a, const Extended& b) {
     if (a.isNaN() || b.isNaN()) return propagateNaN(a, b);
     if (a.isInfinite() || b.isInfinite()) {
         if (a.isInfinite() && b.isInfinite() && a.isNegative() != b.isNegative()) {
@@ -232,7 +211,7 @@ Extended operator+(const Extended& a, const Extended& b) {
     return pack(big.negative, difference, exp2, false);
 }
 
-Extended operator*(const Extended& a, const Extended& b) {
+Extended detail::multiplyGeneral(const Extended& a, const Extended& b) {
     if (a.isNaN() || b.isNaN()) return propagateNaN(a, b);
     const bool negative = a.isNegative() != b.isNegative();
     if (a.isInfinite() || b.isInfinite()) {
@@ -246,7 +225,7 @@ Extended operator*(const Extended& a, const Extended& b) {
                 static_cast<std::int64_t>(fa.exponent) + fb.exponent, false);
 }
 
-Extended operator/(const Extended& a, const Extended& b) {
+Extended detail::divideGeneral(const Extended& a, const Extended& b) {
     if (a.isNaN() || b.isNaN()) return propagateNaN(a, b);
     const bool negative = a.isNegative() != b.isNegative();
     if (a.isInfinite()) return b.isInfinite() ? defaultNaN() : Extended::infinity(negative);
