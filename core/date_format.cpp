@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "calendar.h"
 #include "errors.h"
@@ -86,10 +87,24 @@ class Renderer {
   private:
     void append(std::string_view text) {
         const std::size_t n = std::min(text.size(), kByteBudget - length_);
-        // Most pieces are a character or two: a plain loop beats a call to memcpy.
-        for (std::size_t i = 0; i < n; ++i) out_[length_ + i] = text[i];
+        copy(text.data(), n);
+    }
+    // Most pieces are a few characters: single stores beat a call to memcpy, which the
+    // compiler makes of a plain loop.
+    void copy(const char* from, std::size_t n) {
+        char* const to = out_ + length_;
+        if (n <= 4) {
+            if (n > 0) to[0] = from[0];
+            if (n > 1) to[1] = from[1];
+            if (n > 2) to[2] = from[2];
+            if (n > 3) to[3] = from[3];
+        } else {
+            std::memcpy(to, from, n);
+        }
         length_ += n;
     }
+    // The render loop stops at the budget, so one character always fits.
+    void appendChar(char c) { out_[length_++] = c; }
     // Values are never negative here (years 1..9999, months, days, times); digits go in pairs.
     void appendNumber(int value, int minDigits) {
         static constexpr char kPairs[] =
@@ -110,7 +125,8 @@ class Renderer {
         *--begin = kPairs[2 * value + 1];
         if (value >= 10) *--begin = kPairs[2 * value];
         while (end - begin < minDigits) *--begin = '0';
-        append(std::string_view(begin, static_cast<std::size_t>(end - begin)));
+        const auto count = static_cast<std::size_t>(end - begin);
+        append(std::string_view(begin, count));
     }
     bool timeIsMidnight() const { return t_.hour == 0 && t_.minute == 0 && t_.second == 0; }
 
@@ -167,13 +183,13 @@ void Renderer::render(std::string_view pattern, int level) {
             }
             case 'D': {
                 const int count = runLength();
-                const auto weekday = static_cast<std::size_t>(dayOfWeek(t_.day));
+                const auto weekday = [&] { return static_cast<std::size_t>(dayOfWeek(t_.day)); };
                 if (count <= 2) {
                     appendNumber(t_.date.day, count);
                 } else if (count == 3) {
-                    append(s_.shortDayNames[weekday]);
+                    append(s_.shortDayNames[weekday()]);
                 } else if (count == 4) {
-                    append(s_.longDayNames[weekday]);
+                    append(s_.longDayNames[weekday()]);
                 } else {
                     render(count == 5 ? s_.shortDatePattern : s_.longDatePattern, level + 1);
                 }
@@ -181,7 +197,7 @@ void Renderer::render(std::string_view pattern, int level) {
             }
             case 'H': {
                 const int count = std::min(runLength(), 2);
-                if (markerFollows(pattern.substr(i))) twelveHour = true;
+                if (!twelveHour && markerFollows(pattern.substr(i))) twelveHour = true;
                 int hour = t_.hour;
                 if (twelveHour) hour = hour == 0 ? 12 : (hour > 12 ? hour - 12 : hour);
                 appendNumber(hour, count);
@@ -247,7 +263,7 @@ void Renderer::render(std::string_view pattern, int level) {
                 break;
             }
             default:
-                append(std::string_view(&start, 1));
+                appendChar(start);
                 break;
         }
     }

@@ -170,10 +170,10 @@ std::optional<std::int64_t> Extended::roundToInt64() const {
                       : static_cast<std::int64_t>(magnitude);
 }
 
-Extended Extended::truncated() const {
-    if (!isFinite() || isZero()) return isNaN() ? quiet(*this) : *this;
-    const Finite f = unpack(*this);
-    if (f.exponent >= 0) return *this;
+Extended detail::truncatedGeneral(const Extended& x) {
+    if (!x.isFinite() || x.isZero()) return x.isNaN() ? quiet(x) : x;
+    const Finite f = unpack(x);
+    if (f.exponent >= 0) return x;
     if (f.exponent <= -64) return zero(f.negative);
     const std::uint64_t kept = f.significand & ~(~std::uint64_t{0} >> (64 + f.exponent));
     if (kept == 0) return zero(f.negative);

@@ -68,6 +68,7 @@ Extended addGeneral(const Extended& a, const Extended& b);
 Extended multiplyGeneral(const Extended& a, const Extended& b);
 Extended divideGeneral(const Extended& a, const Extended& b);
 Extended::StoredDouble toDoubleGeneral(const Extended& x);
+Extended truncatedGeneral(const Extended& x);
 
 inline constexpr std::uint16_t kExtendedSignBit = 0x8000u;
 inline constexpr int kExtendedBias = 16383;
@@ -253,6 +254,19 @@ inline Extended::StoredDouble Extended::toDouble() const {
     return detail::toDoubleGeneral(*this);
 }
 #endif
+
+inline Extended Extended::truncated() const {
+    const int biased = signExponent_ & 0x7FFF;
+    // A normal number of at least 1 keeps its integer bit: masking the fraction is the result;
+    // one below 1 becomes a zero of its sign.
+    if ((significand_ & detail::kExtendedIntegerBit) != 0 && biased >= 1 && biased < 0x7FFF) {
+        if (biased < detail::kExtendedBias) return fromBits(signExponent_ & 0x8000u, 0);
+        const int fractionBits = detail::kExtendedBias + 63 - biased;
+        if (fractionBits <= 0) return *this;
+        return fromBits(signExponent_, significand_ & ~(~std::uint64_t{0} >> (64 - fractionBits)));
+    }
+    return detail::truncatedGeneral(*this);
+}
 
 inline Extended operator-(const Extended& a, const Extended& b) {
     return a + (-b);
