@@ -2,16 +2,30 @@
 #include "application.h"
 
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include "handler_guard.h"
 #include "regional_settings.h"
 
 namespace aeon::app {
+namespace {
+
+// Read with Qt's own PNG reader: left to detect the format, the reader loads every image
+// plug-in at start-up to ask whether it reads the file.
+QImage readBuiltInPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+}  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("aeonarium"));
     setApplicationVersion(QStringLiteral(AEONARIUM_VERSION));
-    setWindowIcon(QIcon(QStringLiteral(":/aeonarium/aeonarium-32.png")));
+    setWindowIcon(
+        QIcon(QPixmap::fromImage(readBuiltInPng(QStringLiteral(":/aeonarium/aeonarium-32.png")))));
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
