@@ -17,6 +17,7 @@ if [ "${1:-}" = "--for-tests" ]; then
     xvfb xauth openbox xdotool wmctrl x11-utils
     g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user
     desktop-file-utils appstream dpkg-dev file man-db time
+    at-spi2-core dbus-x11
   )
 fi
 
