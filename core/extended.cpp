@@ -13,10 +13,10 @@ namespace {
 
 using detail::U128;
 
-constexpr std::uint16_t kSignBit = 0x8000u;
+constexpr std::uint16_t kSignBit = detail::kExtendedSignBit;
 constexpr std::uint16_t kExpMask = 0x7FFFu;
-constexpr int kBias = 16383;
-constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+constexpr int kBias = detail::kExtendedBias;
+constexpr std::uint64_t kIntegerBit = detail::kExtendedIntegerBit;
 constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
 
 // value = significand * 2^exponent, significand normalised so that bit 63 is set.
