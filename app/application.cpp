@@ -2,11 +2,24 @@
 #include "application.h"
 
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 
 #include "handler_guard.h"
 #include "regional_settings.h"
 
 namespace aeon::app {
+namespace {
+
+// Read with Qt's own PNG reader: left to detect the format, the reader loads every image
+// plug-in at start-up to ask whether it reads the file.
+QImage readBuiltInPng(const QString& path) {
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+}  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     // The application name is the X11 window class, which the desktop entry's StartupWMClass
@@ -14,10 +27,11 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("aeonarium"));
     setApplicationVersion(QStringLiteral(AEONARIUM_VERSION));
     setDesktopFileName(QStringLiteral("de.aeonarium.Aeonarium"));
-    // Sizes given, so each picture is read only when a window manager asks for that size.
+    // The sizes a title bar, task bar or switcher shows; the larger ones serve the launcher.
     QIcon icon;
-    for (const int size : {16, 22, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/aeonarium/aeonarium-%1.png").arg(size), QSize(size, size));
+    for (const int size : {16, 22, 24, 32, 48, 64}) {
+        icon.addPixmap(QPixmap::fromImage(
+            readBuiltInPng(QStringLiteral(":/aeonarium/aeonarium-%1.png").arg(size))));
     }
     setWindowIcon(icon);
 }

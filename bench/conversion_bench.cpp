@@ -108,14 +108,29 @@ BENCHMARK(BM_LongDoubleDivide);
 
 void BM_ConvertAge(benchmark::State& state) {
     const aeon::RegionalSettings settings = aeon::RegionalSettings::german();
-    const aeon::AgeRowInfo& row = aeon::kAgeRows[static_cast<std::size_t>(state.range(0))];
+    const auto model = static_cast<std::size_t>(state.range(0));
+    const aeon::AgeRowInfo& row = aeon::kAgeRows[static_cast<std::size_t>(state.range(1))];
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            aeon::ConvertAge(aeon::kYearModels[0].model, row.row, "65", settings));
+            aeon::ConvertAge(aeon::kYearModels[model].model, row.row, "65", settings));
     }
-    state.SetLabel(std::string(row.name));
+    state.SetLabel("model " + std::to_string(model) + ", " + std::string(row.name));
 }
-BENCHMARK(BM_ConvertAge)->DenseRange(0, 5);
+BENCHMARK(BM_ConvertAge)->ArgsProduct({{0, 1}, {0, 1, 2, 3, 4, 5}});
+
+// What the standard library takes for the same kind of work: one number read and one date
+// written (as for ConvertAge's "65" and its result).
+void BM_strtold_strftime(benchmark::State& state) {
+    char buffer[64];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(std::strtold("65", nullptr));
+        std::tm parts{};
+        gmtime_r(&kEpochSeconds, &parts);
+        const std::size_t n = std::strftime(buffer, sizeof buffer, "%d.%m.%Y %H:%M:%S", &parts);
+        benchmark::DoNotOptimize(std::string(buffer, n));
+    }
+}
+BENCHMARK(BM_strtold_strftime);
 
 // A pasted entry of 10 MB: the whole text is read, and the error quotes only its start.
 void BM_ConvertAgeHugeEntry(benchmark::State& state) {

@@ -1,4 +1,5 @@
-// Start-up measurement: prints the time from launch to a window's first paint, then quits.
+// Start-up measurement: prints the time from launch to a window's first paint and the processor
+// time used until then, then quits.
 #pragma once
 
 #include <QCoreApplication>
@@ -8,6 +9,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 namespace aeon::bench {
 
@@ -26,7 +28,10 @@ class FirstPaintQuit : public QObject {
                                      std::chrono::system_clock::now().time_since_epoch())
                                      .count();
                 // Whole microseconds: the program's locale must not change the number's form.
-                std::printf("first paint after %lld us\n", (now - std::atoll(start)) / 1000);
+                // The processor time of all threads so far comes beside it.
+                std::printf("first paint after %lld us, cpu %lld us\n",
+                            (now - std::atoll(start)) / 1000,
+                            static_cast<long long>(std::clock()) * 1'000'000 / CLOCKS_PER_SEC);
                 std::fflush(stdout);
             }
             QTimer::singleShot(0, qApp, &QCoreApplication::quit);

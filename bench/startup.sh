@@ -1,38 +1,79 @@
 #!/usr/bin/env bash
-# Whole-process figures: time from launch to the main window's first paint, and peak memory,
-# for AEONARIUM and for a bare Qt Widgets window with one label, on an Xvfb display.
-# Usage: bench/startup.sh [RUNS] [BUILD_DIR]     (default 15 runs, build/default)
+# Whole-process figures: the time from launch to the main window's first paint, the processor
+# time until then and the peak memory, for AEONARIUM and for a bare Qt Widgets window with one
+# label, in an X session as users have one: Xvfb, the openbox window manager, and a session bus
+# with the accessibility bus switched on. The two programs alternate, so that both see the same
+# machine load; the medians are printed.
+# Usage: bench/startup.sh [RUNS] [BUILD_DIR]     (default 9 runs, build/default)
+#        AEONARIUM_BENCH_SESSION=bare bench/startup.sh   (Xvfb alone, as the first measurements)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-runs=${1:-15}
+runs=${1:-9}
 build=${2:-build/default}
+session=${AEONARIUM_BENCH_SESSION:-full}
+
+pids=()
+cleanup() {
+  for ((k = ${#pids[@]} - 1; k >= 0; k--)); do kill "${pids[k]}" 2>/dev/null || true; done
+}
+trap cleanup EXIT
 
 for n in $(seq 150 199); do [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }; done
 Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null' EXIT
+pids+=($!)
 export DISPLAY=$display
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+if [ "$session" = full ]; then
+  # A session bus of our own, the accessibility bus on it, and accessibility switched on, as
+  # a desktop with assistive technology enabled has it; then the window manager.
+  eval "$(dbus-launch --sh-syntax)"
+  pids+=("$DBUS_SESSION_BUS_PID")
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  pids+=($!)
+  for _ in $(seq 50); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+      >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+    variant:boolean:true >/dev/null
+  openbox >/dev/null 2>&1 &
+  pids+=($!)
+  sleep 0.5
+fi
 export LC_ALL=C
 
 median() { sort -n | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m }'; }
 
-measure() {  # measure PROGRAM -> "paint_ms rss_kb" medians
-  local program=$1 paints=() rss=() out
-  "$program" >/dev/null 2>&1 || true  # warm the file cache once
-  for _ in $(seq "$runs"); do
-    out=$( { AEONARIUM_BENCH_START=$(date +%s%N) LC_ALL=de_DE.UTF-8 /usr/bin/time -f "rss %M" "$program"; } 2>&1 )
-    paints+=("$(sed -n 's/^first paint after \([0-9]*\) us$/\1/p' <<<"$out" | awk '{ print $1 / 1000 }')")
-    rss+=("$(sed -n 's/^rss \([0-9]*\)$/\1/p' <<<"$out")")
-  done
-  echo "$(printf '%s\n' "${paints[@]}" | median) $(printf '%s\n' "${rss[@]}" | median)"
+run_once() {  # run_once PROGRAM -> "paint_ms rss_kb cpu_ms"
+  local out
+  out=$( { AEONARIUM_BENCH_START=$(date +%s%N) LC_ALL=de_DE.UTF-8 /usr/bin/time -f "rss %M" "$1"; } 2>&1 )
+  echo "$(sed -n 's/^first paint after \([0-9]*\) us, .*$/\1/p' <<<"$out" | awk '{ print $1 / 1000 }')" \
+    "$(sed -n 's/^rss \([0-9]*\)$/\1/p' <<<"$out")" \
+    "$(sed -n 's/^first paint .*, cpu \([0-9]*\) us$/\1/p' <<<"$out" | awk '{ print $1 / 1000 }')"
 }
 
-read -r app_ms app_kb < <(measure "$build/bench/startup_probe")
-read -r bare_ms bare_kb < <(measure "$build/bench/bare_window")
-awk -v am="$app_ms" -v ak="$app_kb" -v bm="$bare_ms" -v bk="$bare_kb" -v n="$runs" 'BEGIN {
-  printf "median of %d runs          first paint   peak memory\n", n;
-  printf "AEONARIUM                  %8.1f ms   %8.1f MiB\n", am, ak / 1024;
-  printf "bare Qt window (1 label)   %8.1f ms   %8.1f MiB\n", bm, bk / 1024;
-  printf "ratio                      %8.2f x    %8.2f x\n", am / bm, ak / bk;
+app=$build/bench/startup_probe
+bare=$build/bench/bare_window
+"$app" >/dev/null 2>&1 || true  # warm the file cache once
+"$bare" >/dev/null 2>&1 || true
+app_ms=() app_kb=() app_cpu=() bare_ms=() bare_kb=() bare_cpu=()
+for _ in $(seq "$runs"); do
+  read -r ms kb cpu < <(run_once "$app")
+  app_ms+=("$ms") app_kb+=("$kb") app_cpu+=("$cpu")
+  read -r ms kb cpu < <(run_once "$bare")
+  bare_ms+=("$ms") bare_kb+=("$kb") bare_cpu+=("$cpu")
+done
+m() { printf '%s\n' "$@" | median; }
+spread() { printf '%s\n' "$@" | sort -n | awk 'NR == 1 { lo = $1 } { hi = $1 } END { printf "%.1f-%.1f", lo, hi }'; }
+awk -v am="$(m "${app_ms[@]}")" -v ak="$(m "${app_kb[@]}")" -v ac="$(m "${app_cpu[@]}")" \
+  -v bm="$(m "${bare_ms[@]}")" -v bk="$(m "${bare_kb[@]}")" -v bc="$(m "${bare_cpu[@]}")" \
+  -v n="$runs" -v s="$session" -v ar="$(spread "${app_ms[@]}")" -v br="$(spread "${bare_ms[@]}")" 'BEGIN {
+  printf "session: %s; medians of %d alternating runs\n", s, n;
+  printf "                           first paint (range)          peak memory   CPU time\n";
+  printf "AEONARIUM                  %6.1f ms (%-13s)   %6.1f MiB   %5.1f ms\n", am, ar, ak / 1024, ac;
+  printf "bare Qt window (1 label)   %6.1f ms (%-13s)   %6.1f MiB   %5.1f ms\n", bm, br, bk / 1024, bc;
+  printf "ratio                      %6.2f x                       %6.2f x     %5.2f x\n", am / bm, ak / bk, ac / bc;
 }'

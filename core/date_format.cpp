@@ -1,10 +1,12 @@
-// The pattern renderer: token runs, nested patterns one level deep, 12-hour rules, quotes.
+// The date-time renderer: a pattern's steps filled in with one instant's values.
 #include "date_format.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "calendar.h"
+#include "date_pattern.h"
 #include "errors.h"
 #include "extended.h"
 #include "utf8.h"
@@ -37,220 +39,140 @@ Instant decode(double value) {
     return {day, civilDate(day), t / 3'600'000, t / 60'000 % 60, t / 1000 % 60, t % 1000};
 }
 
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        const char c = text[i];
-        const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        if (lower != prefix[i]) return false;
+// Values are never negative here (years 1..9999, months, days, times); digits go in pairs.
+// Returns the first digit's position in `end`'s buffer.
+char* writeDigits(int value, int minDigits, char* end) {
+    static constexpr char kPairs[] =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142"
+        "43"
+        "44454647484950515253545556575859606162636465666768697071727374757677787980818283848586"
+        "87"
+        "888990919293949596979899";
+    char* begin = end;
+    while (value >= 100) {
+        const int pair = value % 100;
+        value /= 100;
+        *--begin = kPairs[2 * pair + 1];
+        *--begin = kPairs[2 * pair];
     }
-    return true;
+    *--begin = kPairs[2 * value + 1];
+    if (value >= 10) *--begin = kPairs[2 * value];
+    while (end - begin < minDigits) *--begin = '0';
+    return begin;
 }
 
-bool isMarkerAt(std::string_view rest) {
-    return startsWithIgnoringCase(rest, "am/pm") || startsWithIgnoringCase(rest, "a/p") ||
-           startsWithIgnoringCase(rest, "ampm");
-}
-
-// Whether the first unquoted h or a after an hour token begins a 12-hour marker.
-bool markerFollows(std::string_view rest) {
-    char quote = 0;
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        const char c = rest[i];
-        if (quote != 0) {
-            if (c == quote) quote = 0;
-        } else if (c == '\'' || c == '"') {
-            quote = c;
-        } else if (c == 'a' || c == 'A') {
-            return isMarkerAt(rest.substr(i));
-        } else if (c == 'h' || c == 'H') {
-            return false;
+// Writes a program's steps for one instant. The text is built in a fixed buffer, as it can
+// never exceed the byte budget; the length stays a local, which writes of characters cannot
+// touch.
+std::string render(const PatternProgram& program, const Instant& t, const RegionalSettings& s) {
+    // In the order of DateField.
+    const int values[] = {
+        t.date.year % 100, t.date.year, t.date.month,
+        t.date.day,        t.hour,      t.hour == 0 ? 12 : (t.hour > 12 ? t.hour - 12 : t.hour),
+        t.minute,          t.second,    t.millisecond};
+    char out[kByteBudget];
+    std::size_t length = 0;
+    // Most pieces are a few characters: single stores beat a call to memcpy, which the
+    // compiler makes of a plain loop.
+    auto append = [&out, &length](const char* from, std::size_t size) {
+        const std::size_t n = std::min(size, kByteBudget - length);
+        char* const to = out + length;
+        if (n <= 4) {
+            if (n > 0) to[0] = from[0];
+            if (n > 1) to[1] = from[1];
+            if (n > 2) to[2] = from[2];
+            if (n > 3) to[3] = from[3];
+        } else {
+            std::memcpy(to, from, n);
         }
-    }
-    return false;
-}
-
-class Renderer {
-  public:
-    Renderer(const RegionalSettings& settings, const Instant& instant)
-        : s_(settings), t_(instant) {}
-
-    void render(std::string_view pattern, int level);
-    // At most 256 bytes are at most 256 characters: only a longer text needs counting.
-    std::string result() const {
-        const std::string_view text(out_, length_);
-        return std::string(
-            length_ > kMaxDateTimeTextLength ? utf8::prefix(text, kMaxDateTimeTextLength) : text);
-    }
-
-  private:
-    void append(std::string_view text) {
-        const std::size_t n = std::min(text.size(), kByteBudget - length_);
-        // Most pieces are a character or two: a plain loop beats a call to memcpy.
-        for (std::size_t i = 0; i < n; ++i) out_[length_ + i] = text[i];
-        length_ += n;
-    }
-    // Values are never negative here (years 1..9999, months, days, times); digits go in pairs.
-    void appendNumber(int value, int minDigits) {
-        static constexpr char kPairs[] =
-            "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142"
-            "43"
-            "44454647484950515253545556575859606162636465666768697071727374757677787980818283848586"
-            "87"
-            "888990919293949596979899";
+        length += n;
+    };
+    auto appendText = [&append](const std::string& text) { append(text.data(), text.size()); };
+    auto appendNumber = [&](int value, int minDigits) {
+        if (value < 100 && minDigits <= 2 && length + 2 <= kByteBudget) {  // most fields
+            if (value >= 10 || minDigits == 2) out[length++] = static_cast<char>('0' + value / 10);
+            out[length++] = static_cast<char>('0' + value % 10);
+            return;
+        }
         char digits[16];
         char* const end = digits + sizeof digits;
-        char* begin = end;
-        while (value >= 100) {
-            const int pair = value % 100;
-            value /= 100;
-            *--begin = kPairs[2 * pair + 1];
-            *--begin = kPairs[2 * pair];
-        }
-        *--begin = kPairs[2 * value + 1];
-        if (value >= 10) *--begin = kPairs[2 * value];
-        while (end - begin < minDigits) *--begin = '0';
-        append(std::string_view(begin, static_cast<std::size_t>(end - begin)));
-    }
-    bool timeIsMidnight() const { return t_.hour == 0 && t_.minute == 0 && t_.second == 0; }
-
-    const RegionalSettings& s_;
-    const Instant& t_;
-    // The text is built in place: it can never exceed the byte budget.
-    char out_[kByteBudget];
-    std::size_t length_ = 0;
-};
-
-void Renderer::render(std::string_view pattern, int level) {
-    if (level >= 2) return;  // a pattern reached from another one is not expanded further
-    char lastToken = ' ';
-    bool twelveHour = false;
-    std::size_t i = 0;
-    while (i < pattern.size() && length_ < kByteBudget) {
-        const char start = pattern[i++];
-        char token = (start >= 'a' && start <= 'z') ? static_cast<char>(start - 'a' + 'A') : start;
-        if (token >= 'A' && token <= 'Z') {
-            if (token == 'M' && lastToken == 'H') token = 'N';
-            lastToken = token;
-        }
-        auto runLength = [&] {
-            const std::size_t begin = i;
-            while (i < pattern.size() && pattern[i] == start) ++i;
-            return static_cast<int>(i - begin) + 1;
-        };
-        switch (token) {
-            case 'Y': {
-                const int count = runLength();
-                if (count <= 2) {
-                    appendNumber(t_.date.year % 100, 2);
-                } else {
-                    appendNumber(t_.date.year, 4);
-                }
+        const char* const begin = writeDigits(value, minDigits, end);
+        append(begin, static_cast<std::size_t>(end - begin));
+    };
+    const auto month = static_cast<std::size_t>(t.date.month - 1);
+    const char* const text = program.text.data();
+    const std::size_t count = program.steps.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        const PatternStep& step = program.steps[i];
+        switch (step.kind) {
+            case StepKind::Text:
+                append(text + step.begin, step.length);
                 break;
-            }
-            case 'G':
-                runLength();
-                append(s_.eraName);
+            case StepKind::DateSeparator:
+                appendText(s.dateSeparator);
                 break;
-            case 'E':
-                appendNumber(t_.date.year, runLength() == 1 ? 1 : 2);
+            case StepKind::TimeSeparator:
+                appendText(s.timeSeparator);
                 break;
-            case 'M': {
-                const int count = runLength();
-                const auto month = static_cast<std::size_t>(t_.date.month - 1);
-                if (count <= 2) {
-                    appendNumber(t_.date.month, count);
-                } else {
-                    append(count == 3 ? s_.shortMonthNames[month] : s_.longMonthNames[month]);
-                }
+            case StepKind::Number:
+                appendNumber(values[static_cast<std::size_t>(step.field)], step.digits);
                 break;
-            }
-            case 'D': {
-                const int count = runLength();
-                const auto weekday = static_cast<std::size_t>(dayOfWeek(t_.day));
-                if (count <= 2) {
-                    appendNumber(t_.date.day, count);
-                } else if (count == 3) {
-                    append(s_.shortDayNames[weekday]);
-                } else if (count == 4) {
-                    append(s_.longDayNames[weekday]);
-                } else {
-                    render(count == 5 ? s_.shortDatePattern : s_.longDatePattern, level + 1);
-                }
+            case StepKind::ShortMonthName:
+                appendText(s.shortMonthNames[month]);
                 break;
-            }
-            case 'H': {
-                const int count = std::min(runLength(), 2);
-                if (markerFollows(pattern.substr(i))) twelveHour = true;
-                int hour = t_.hour;
-                if (twelveHour) hour = hour == 0 ? 12 : (hour > 12 ? hour - 12 : hour);
-                appendNumber(hour, count);
+            case StepKind::LongMonthName:
+                appendText(s.longMonthNames[month]);
                 break;
-            }
-            case 'N':
-                appendNumber(t_.minute, std::min(runLength(), 2));
+            case StepKind::ShortDayName:
+                appendText(s.shortDayNames[static_cast<std::size_t>(dayOfWeek(t.day))]);
                 break;
-            case 'S':
-                appendNumber(t_.second, std::min(runLength(), 2));
+            case StepKind::LongDayName:
+                appendText(s.longDayNames[static_cast<std::size_t>(dayOfWeek(t.day))]);
                 break;
-            case 'Z':
-                appendNumber(t_.millisecond, std::min(runLength(), 3));
+            case StepKind::Era:
+                appendText(s.eraName);
                 break;
-            case 'T':
-                render(runLength() == 1 ? s_.shortTimePattern : s_.longTimePattern, level + 1);
+            case StepKind::MarkerText:
+                appendText(t.hour >= 12 ? s.timePMString : s.timeAMString);
                 break;
-            case 'C':
-                runLength();
-                render(s_.shortDatePattern, level + 1);
-                if (!timeIsMidnight()) {
-                    append(" ");
-                    render(s_.longTimePattern, level + 1);
-                }
+            case StepKind::MarkerHalf:
+                append(text + step.begin + (t.hour >= 12 ? step.length : 0), step.length);
                 break;
-            case 'A': {
-                const std::string_view here = pattern.substr(i - 1);
-                const bool afternoon = t_.hour >= 12;
-                if (startsWithIgnoringCase(here, "am/pm")) {
-                    append(here.substr(afternoon ? 3 : 0, 2));
-                    i += 4;
-                    twelveHour = true;
-                } else if (startsWithIgnoringCase(here, "a/p")) {
-                    append(here.substr(afternoon ? 2 : 0, 1));
-                    i += 2;
-                    twelveHour = true;
-                } else if (startsWithIgnoringCase(here, "ampm")) {
-                    append(afternoon ? s_.timePMString : s_.timeAMString);
-                    i += 3;
-                    twelveHour = true;
-                } else if (startsWithIgnoringCase(here, "aaaa")) {
-                    append(s_.longDayNames[static_cast<std::size_t>(dayOfWeek(t_.day))]);
-                    i += 3;
-                } else if (startsWithIgnoringCase(here, "aaa")) {
-                    append(s_.shortDayNames[static_cast<std::size_t>(dayOfWeek(t_.day))]);
-                    i += 2;
-                } else {
-                    append(here.substr(0, 1));
-                }
-                break;
-            }
-            case '/':
-                append(s_.dateSeparator);
-                break;
-            case ':':
-                append(s_.timeSeparator);
-                break;
-            case '\'':
-            case '"': {
-                const std::size_t end = pattern.find(start, i);
-                append(pattern.substr(i, end == std::string_view::npos ? end : end - i));
-                i = end == std::string_view::npos ? pattern.size() : end + 1;
-                break;
-            }
-            default:
-                append(std::string_view(&start, 1));
+            case StepKind::UnlessMidnight:
+                if (t.hour == 0 && t.minute == 0 && t.second == 0) i += step.length;
                 break;
         }
     }
+    // At most 256 bytes are at most 256 characters: only a longer text needs counting.
+    const std::string_view written(out, length);
+    return std::string(
+        length > kMaxDateTimeTextLength ? utf8::prefix(written, kMaxDateTimeTextLength) : written);
+}
+
+// The last pattern read on this thread, with the settings' patterns it was read under: one
+// program serves every conversion until a pattern changes.
+const PatternProgram& programFor(std::string_view pattern, const RegionalSettings& settings) {
+    struct Cached {
+        bool valid = false;
+        std::string pattern, shortDate, longDate, shortTime, longTime;
+        PatternProgram program;
+    };
+    thread_local Cached cached;
+    if (!cached.valid || cached.pattern != pattern ||
+        cached.shortDate != settings.shortDatePattern ||
+        cached.longDate != settings.longDatePattern ||
+        cached.shortTime != settings.shortTimePattern ||
+        cached.longTime != settings.longTimePattern) {
+        cached.valid = false;  // stays so if reading the pattern throws
+        cached.program = compilePattern(pattern, settings);
+        cached.pattern = pattern;
+        cached.shortDate = settings.shortDatePattern;
+        cached.longDate = settings.longDatePattern;
+        cached.shortTime = settings.shortTimePattern;
+        cached.longTime = settings.longTimePattern;
+        cached.valid = true;
+    }
+    return cached.program;
 }
 
 }  // namespace
@@ -258,9 +180,7 @@ void Renderer::render(std::string_view pattern, int level) {
 std::string FormatDateTime(std::string_view pattern, double value,
                            const RegionalSettings& settings) {
     const Instant instant = decode(value);
-    Renderer renderer(settings, instant);
-    renderer.render(pattern, 0);
-    return renderer.result();
+    return render(programFor(pattern, settings), instant, settings);
 }
 
 std::string DateTimeToText(double value, const RegionalSettings& settings) {

@@ -13,10 +13,10 @@ namespace {
 
 using detail::U128;
 
-constexpr std::uint16_t kSignBit = 0x8000u;
+constexpr std::uint16_t kSignBit = detail::kExtendedSignBit;
 constexpr std::uint16_t kExpMask = 0x7FFFu;
-constexpr int kBias = 16383;
-constexpr std::uint64_t kIntegerBit = std::uint64_t{1} << 63;
+constexpr int kBias = detail::kExtendedBias;
+constexpr std::uint64_t kIntegerBit = detail::kExtendedIntegerBit;
 constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
 
 // value = significand * 2^exponent, significand normalised so that bit 63 is set.
@@ -61,16 +61,6 @@ Extended pack(bool negative, U128 magnitude, std::int64_t exp2, bool sticky) {
     return Extended::fromBits(signOf(negative) | biased, r.significand);
 }
 
-// NaN operands propagate as x87 does: the one with the larger significand wins.
-Extended propagateNaN(const Extended& a, const Extended& b) {
-    if (a.isNaN() && b.isNaN()) {
-        const std::uint64_t sa = a.significand() | kQuietBit;
-        const std::uint64_t sb = b.significand() | kQuietBit;
-        if (sa != sb) return quiet(sa > sb ? a : b);
-        return quiet(a.isNegative() ? b : a);
-    }
-    return quiet(a.isNaN() ? a : b);
-}
 
 // floor(a / b * 2^65) for normalised significands (a / b lies in (1/2, 2), so 65 or 66 bits), and
 // whether a remainder is left. 64-bit targets use the hardware's 128-by-64 division; others a
@@ -115,42 +105,32 @@ bool magnitudeLess(const Finite& a, const Finite& b) {
 
 }  // namespace
 
+// NaN operands propagate as x87 does: the one with the larger significand wins.
+Extended detail::propagateNaN(const Extended& a, const Extended& b) {
+    if (a.isNaN() && b.isNaN()) {
+        const std::uint64_t sa = a.significand() | kQuietBit;
+        const std::uint64_t sb = b.significand() | kQuietBit;
+        if (sa != sb) return quiet(sa > sb ? a : b);
+        return quiet(a.isNegative() ? b : a);
+    }
+    return quiet(a.isNaN() ? a : b);
+}
+
 Extended Extended::infinity(bool negative) {
     return fromBits(signOf(negative) | kExpMask, kIntegerBit);
 }
 
-Extended Extended::fromInt(std::int64_t value) {
-    if (value == 0) return {};
-    const bool negative = value < 0;
-    const std::uint64_t magnitude =
-        negative ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
-    return pack(negative, U128{0, magnitude}, 0, false);
-}
-
-Extended Extended::fromDouble(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
-    const bool negative = (bits >> 63) != 0;
-    const int biased = static_cast<int>((bits >> 52) & 0x7FFu);
-    const std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
-    if (biased == 0x7FF) {
-        if (mantissa == 0) return infinity(negative);
-        return fromBits(signOf(negative) | kExpMask, kIntegerBit | kQuietBit | (mantissa << 11));
-    }
-    if (biased == 0) return pack(negative, U128{0, mantissa}, -1074, false);
-    return pack(negative, U128{0, mantissa | (std::uint64_t{1} << 52)}, biased - 1075, false);
-}
-
-Extended::StoredDouble Extended::toDouble() const {
-    const std::uint64_t sign = isNegative() ? (std::uint64_t{1} << 63) : 0;
-    if (isNaN()) {
-        const std::uint64_t payload = (significand_ & ~kIntegerBit) >> 11;
+Extended::StoredDouble detail::toDoubleGeneral(const Extended& x) {
+    const std::uint64_t sign = x.isNegative() ? (std::uint64_t{1} << 63) : 0;
+    if (x.isNaN()) {
+        const std::uint64_t payload = (x.significand() & ~kIntegerBit) >> 11;
         return {std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52) | payload |
                                       (std::uint64_t{1} << 51)),
                 false};
     }
-    if (isInfinite()) return {std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52)), false};
-    if (isZero()) return {std::bit_cast<double>(sign), false};
-    const Finite f = unpack(*this);
+    if (x.isInfinite()) return {std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52)), false};
+    if (x.isZero()) return {std::bit_cast<double>(sign), false};
+    const Finite f = unpack(x);
     const auto r =
         detail::roundMagnitude(U128{0, f.significand}, f.exponent, false, detail::kDoubleFormat);
     if (r.infinite) return {std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52)), true};
@@ -191,17 +171,17 @@ std::optional<std::int64_t> Extended::roundToInt64() const {
                       : static_cast<std::int64_t>(magnitude);
 }
 
-Extended Extended::truncated() const {
-    if (!isFinite() || isZero()) return isNaN() ? quiet(*this) : *this;
-    const Finite f = unpack(*this);
-    if (f.exponent >= 0) return *this;
+Extended detail::truncatedGeneral(const Extended& x) {
+    if (!x.isFinite() || x.isZero()) return x.isNaN() ? quiet(x) : x;
+    const Finite f = unpack(x);
+    if (f.exponent >= 0) return x;
     if (f.exponent <= -64) return zero(f.negative);
     const std::uint64_t kept = f.significand & ~(~std::uint64_t{0} >> (64 + f.exponent));
     if (kept == 0) return zero(f.negative);
     return pack(f.negative, U128{0, kept}, f.exponent, false);
 }
 
-Extended operator+(const Extended& a, const Extended& b) {
+Extended detail::addGeneral(const Extended& a, const Extended& b) {
     if (a.isNaN() || b.isNaN()) return propagateNaN(a, b);
     if (a.isInfinite() || b.isInfinite()) {
         if (a.isInfinite() && b.isInfinite() && a.isNegative() != b.isNegative()) {
@@ -232,13 +212,7 @@ Extended operator+(const Extended& a, const Extended& b) {
     return pack(big.negative, difference, exp2, false);
 }
 
-Extended operator-(const Extended& a, const Extended& b) {
-    // A NaN keeps its sign: x87 subtracts without negating a NaN operand first.
-    if (a.isNaN() || b.isNaN()) return propagateNaN(a, b);
-    return a + (-b);
-}
-
-Extended operator*(const Extended& a, const Extended& b) {
+Extended detail::multiplyGeneral(const Extended& a, const Extended& b) {
     if (a.isNaN() || b.isNaN()) return propagateNaN(a, b);
     const bool negative = a.isNegative() != b.isNegative();
     if (a.isInfinite() || b.isInfinite()) {
@@ -252,7 +226,7 @@ Extended operator*(const Extended& a, const Extended& b) {
                 static_cast<std::int64_t>(fa.exponent) + fb.exponent, false);
 }
 
-Extended operator/(const Extended& a, const Extended& b) {
+Extended detail::divideGeneral(const Extended& a, const Extended& b) {
     if (a.isNaN() || b.isNaN()) return propagateNaN(a, b);
     const bool negative = a.isNegative() != b.isNegative();
     if (a.isInfinite()) return b.isInfinite() ? defaultNaN() : Extended::infinity(negative);

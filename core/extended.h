@@ -1,9 +1,12 @@
 // Extended: the 80-bit extended-precision format (64-bit significand) in portable C++.
 #pragma once
 
+#include <bit>
 #include <compare>
 #include <cstdint>
 #include <optional>
+
+#include "wide_uint.h"
 
 namespace aeon {
 
@@ -20,8 +23,8 @@ class Extended {
         e.significand_ = significand;
         return e;
     }
-    static Extended fromInt(std::int64_t value);
-    static Extended fromDouble(double value);
+    static constexpr Extended fromInt(std::int64_t value);  // exact
+    static constexpr Extended fromDouble(double value);     // exact
     static Extended infinity(bool negative);
 
     constexpr std::uint16_t signExponent() const { return signExponent_; }
@@ -48,11 +51,6 @@ class Extended {
 
     Extended operator-() const { return fromBits(signExponent_ ^ 0x8000u, significand_); }
 
-    friend Extended operator+(const Extended& a, const Extended& b);
-    friend Extended operator-(const Extended& a, const Extended& b);
-    friend Extended operator*(const Extended& a, const Extended& b);
-    friend Extended operator/(const Extended& a, const Extended& b);
-
     friend std::partial_ordering operator<=>(const Extended& a, const Extended& b);
     friend bool operator==(const Extended& a, const Extended& b) {
         return (a <=> b) == std::partial_ordering::equivalent;
@@ -62,5 +60,220 @@ class Extended {
     std::uint16_t signExponent_ = 0;
     std::uint64_t significand_ = 0;
 };
+
+namespace detail {
+
+// Every operand class and every rounding position (extended.cpp).
+Extended addGeneral(const Extended& a, const Extended& b);
+Extended multiplyGeneral(const Extended& a, const Extended& b);
+Extended divideGeneral(const Extended& a, const Extended& b);
+Extended::StoredDouble toDoubleGeneral(const Extended& x);
+Extended truncatedGeneral(const Extended& x);
+// The NaN result of an operation with a NaN operand, chosen as x87 chooses it.
+Extended propagateNaN(const Extended& a, const Extended& b);
+
+inline constexpr std::uint16_t kExtendedSignBit = 0x8000u;
+inline constexpr int kExtendedBias = 16383;
+inline constexpr std::uint64_t kExtendedIntegerBit = std::uint64_t{1} << 63;
+
+}  // namespace detail
+
+constexpr Extended Extended::fromInt(std::int64_t value) {
+    if (value == 0) return {};
+    const bool negative = value < 0;
+    const std::uint64_t magnitude =
+        negative ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
+    const int lead = std::countl_zero(magnitude);
+    return fromBits(static_cast<std::uint16_t>((negative ? detail::kExtendedSignBit : 0u) |
+                                               (detail::kExtendedBias + 63 - lead)),
+                    magnitude << lead);
+}
+
+constexpr Extended Extended::fromDouble(double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto sign = static_cast<std::uint16_t>((bits >> 63) != 0 ? detail::kExtendedSignBit : 0u);
+    const auto biased = static_cast<int>((bits >> 52) & 0x7FFu);
+    const std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    if (biased == 0x7FF) {  // infinity, or a NaN made quiet with its payload kept
+        return fromBits(sign | 0x7FFFu, mantissa == 0
+                                            ? detail::kExtendedIntegerBit
+                                            : detail::kExtendedIntegerBit |
+                                                  (std::uint64_t{1} << 62) | (mantissa << 11));
+    }
+    if (biased == 0) {  // zero, or a subnormal double, which is a normal extended number
+        if (mantissa == 0) return fromBits(sign, 0);
+        const int lead = std::countl_zero(mantissa);
+        return fromBits(static_cast<std::uint16_t>(sign | (detail::kExtendedBias - 1011 - lead)),
+                        mantissa << lead);
+    }
+    return fromBits(static_cast<std::uint16_t>(sign | (biased - 1023 + detail::kExtendedBias)),
+                    (mantissa | (std::uint64_t{1} << 52)) << 11);
+}
+
+#if defined(__SIZEOF_INT128__)
+// The common case inline: normal operands whose exact result, rounded once, stays normal. It
+// gives the same bits as the general path, which takes every other case (and every case on
+// targets without a native 128-bit type).
+namespace detail {
+
+constexpr bool isNormalOperand(const Extended& x) {
+    const unsigned biased = x.signExponent() & 0x7FFFu;
+    return biased - 1u < 0x7FFEu && (x.significand() & kExtendedIntegerBit) != 0;
+}
+
+// Rounds an exact nonzero magnitude, whose bit 126 has the biased exponent `exp126`, to
+// nearest with ties to even; false when the result is not a normal number.
+inline bool roundExactToNormal(NativeU128 magnitude, int exp126, unsigned sign, Extended& out) {
+    const auto hi = static_cast<std::uint64_t>(magnitude >> 64);
+    const int lead = hi != 0 ? std::countl_zero(hi)
+                             : 64 + std::countl_zero(static_cast<std::uint64_t>(magnitude));
+    magnitude <<= lead;
+    int biased = exp126 + 1 - lead;
+    if (biased < 1) return false;  // subnormal: rounds at another bit
+    auto kept = static_cast<std::uint64_t>(magnitude >> 64);
+    const auto rest = static_cast<std::uint64_t>(magnitude);
+    if (rest > kExtendedIntegerBit || (rest == kExtendedIntegerBit && (kept & 1u) != 0)) {
+        if (++kept == 0) {
+            kept = kExtendedIntegerBit;
+            ++biased;
+        }
+    }
+    if (biased > 0x7FFE) return false;
+    out =
+        Extended::fromBits(static_cast<std::uint16_t>(sign | static_cast<unsigned>(biased)), kept);
+    return true;
+}
+
+}  // namespace detail
+
+inline Extended operator+(const Extended& a, const Extended& b) {
+    if (detail::isNormalOperand(a) && detail::isNormalOperand(b)) {
+        const int ea = a.signExponent() & 0x7FFF;
+        const int eb = b.signExponent() & 0x7FFF;
+        const bool aBigger = ea != eb ? ea > eb : a.significand() >= b.significand();
+        const Extended& big = aBigger ? a : b;
+        const Extended& small = aBigger ? b : a;
+        const int distance = aBigger ? ea - eb : eb - ea;
+        if (distance <= 63) {  // the aligned sum is exact in 128 bits
+            const auto bigMagnitude = static_cast<detail::NativeU128>(big.significand()) << 63;
+            const auto smallMagnitude = static_cast<detail::NativeU128>(small.significand())
+                                        << (63 - distance);
+            const bool sameSign = ((a.signExponent() ^ b.signExponent()) & 0x8000u) == 0;
+            const detail::NativeU128 sum =
+                sameSign ? bigMagnitude + smallMagnitude : bigMagnitude - smallMagnitude;
+            if (sum == 0) return Extended{};  // x - x is +0 when rounding to nearest
+            Extended out;
+            if (detail::roundExactToNormal(sum, aBigger ? ea : eb,
+                                           big.signExponent() & detail::kExtendedSignBit, out)) {
+                return out;
+            }
+        }
+    }
+    return detail::addGeneral(a, b);
+}
+
+inline Extended operator*(const Extended& a, const Extended& b) {
+    if (detail::isNormalOperand(a) && detail::isNormalOperand(b)) {
+        const detail::NativeU128 product =
+            static_cast<detail::NativeU128>(a.significand()) * b.significand();
+        const int exp126 =
+            (a.signExponent() & 0x7FFF) + (b.signExponent() & 0x7FFF) - detail::kExtendedBias;
+        Extended out;
+        if (detail::roundExactToNormal(
+                product, exp126, (a.signExponent() ^ b.signExponent()) & detail::kExtendedSignBit,
+                out)) {
+            return out;
+        }
+    }
+    return detail::multiplyGeneral(a, b);
+}
+
+inline Extended operator/(const Extended& a, const Extended& b) {
+    if (detail::isNormalOperand(a) && detail::isNormalOperand(b)) {
+        const std::uint64_t sa = a.significand();
+        const std::uint64_t sb = b.significand();
+        // The quotient's 64 significand bits; a smaller dividend needs one bit more.
+        const bool atLeastOne = sa >= sb;
+        const detail::NativeU128 dividend = static_cast<detail::NativeU128>(sa)
+                                            << (atLeastOne ? 63 : 64);
+        auto quotient = static_cast<std::uint64_t>(dividend / sb);
+        const std::uint64_t remainder = static_cast<std::uint64_t>(dividend) - quotient * sb;
+        int biased = (a.signExponent() & 0x7FFF) - (b.signExponent() & 0x7FFF) +
+                     detail::kExtendedBias - (atLeastOne ? 0 : 1);
+        if (biased >= 1) {
+            // Twice the remainder against the divisor: above, below or exactly half an ulp.
+            const std::uint64_t toDivisor = sb - remainder;
+            if (remainder > toDivisor || (remainder == toDivisor && (quotient & 1u) != 0)) {
+                if (++quotient == 0) {
+                    quotient = detail::kExtendedIntegerBit;
+                    ++biased;
+                }
+            }
+            if (biased <= 0x7FFE) {
+                return Extended::fromBits(
+                    static_cast<std::uint16_t>(
+                        ((a.signExponent() ^ b.signExponent()) & detail::kExtendedSignBit) |
+                        static_cast<unsigned>(biased)),
+                    quotient);
+            }
+        }
+    }
+    return detail::divideGeneral(a, b);
+}
+
+inline Extended::StoredDouble Extended::toDouble() const {
+    const unsigned biased = signExponent_ & 0x7FFFu;
+    int exponent = static_cast<int>(biased) - detail::kExtendedBias + 1023;
+    if (detail::isNormalOperand(*this) && exponent >= 1 && exponent <= 2046) {
+        std::uint64_t kept = significand_ >> 11;
+        const std::uint64_t rest = significand_ & 0x7FFu;
+        if (rest > 0x400u || (rest == 0x400u && (kept & 1u) != 0)) {
+            if (++kept == (std::uint64_t{1} << 53)) {
+                kept = std::uint64_t{1} << 52;
+                ++exponent;
+            }
+        }
+        if (exponent <= 2046) {
+            const std::uint64_t sign = isNegative() ? std::uint64_t{1} << 63 : 0;
+            return {std::bit_cast<double>(sign | (static_cast<std::uint64_t>(exponent) << 52) |
+                                          (kept & ((std::uint64_t{1} << 52) - 1))),
+                    false};
+        }
+    }
+    return detail::toDoubleGeneral(*this);
+}
+#else
+inline Extended operator+(const Extended& a, const Extended& b) {
+    return detail::addGeneral(a, b);
+}
+inline Extended operator*(const Extended& a, const Extended& b) {
+    return detail::multiplyGeneral(a, b);
+}
+inline Extended operator/(const Extended& a, const Extended& b) {
+    return detail::divideGeneral(a, b);
+}
+inline Extended::StoredDouble Extended::toDouble() const {
+    return detail::toDoubleGeneral(*this);
+}
+#endif
+
+inline Extended Extended::truncated() const {
+    const int biased = signExponent_ & 0x7FFF;
+    // A normal number of at least 1 keeps its integer bit: masking the fraction is the result;
+    // one below 1 becomes a zero of its sign.
+    if ((significand_ & detail::kExtendedIntegerBit) != 0 && biased >= 1 && biased < 0x7FFF) {
+        if (biased < detail::kExtendedBias) return fromBits(signExponent_ & 0x8000u, 0);
+        const int fractionBits = detail::kExtendedBias + 63 - biased;
+        if (fractionBits <= 0) return *this;
+        return fromBits(signExponent_, significand_ & ~(~std::uint64_t{0} >> (64 - fractionBits)));
+    }
+    return detail::truncatedGeneral(*this);
+}
+
+inline Extended operator-(const Extended& a, const Extended& b) {
+    // A NaN keeps its sign: x87 subtracts without negating a NaN operand first.
+    if (a.isNaN() || b.isNaN()) return detail::propagateNaN(a, b);
+    return a + (-b);
+}
 
 }  // namespace aeon

@@ -1,7 +1,8 @@
 // The process-wide error hook behind every guarded handler.
 #include "handler_guard.h"
 
-#include <iostream>
+#include <cstdio>
+#include <string>
 #include <utility>
 
 #include "errors.h"
@@ -9,15 +10,22 @@
 namespace aeon::ui {
 namespace {
 
+// C stdio, not iostreams: including <iostream> sets up the standard streams and their locale
+// facets at every start, which costs the window's start-up a third of a megabyte.
+void writeLine(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stderr);
+    std::fputc('\n', stderr);
+}
+
 void writeToStderr(std::exception_ptr error) {
     try {
         std::rethrow_exception(std::move(error));
     } catch (const ConversionError& e) {
-        std::cerr << e.kindName() << ": " << e.what() << '\n';
+        writeLine(std::string(e.kindName()) + ": " + e.what());
     } catch (const std::exception& e) {
-        std::cerr << e.what() << '\n';
+        writeLine(e.what());
     } catch (...) {
-        std::cerr << "unknown error\n";
+        writeLine("unknown error");
     }
 }
 

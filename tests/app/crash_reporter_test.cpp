@@ -331,6 +331,19 @@ class CrashReporterTest : public QObject {
         QCOMPARE(loggedReports(), 1);
     }
 
+    void applicationCarriesTheProgramIcon() {
+        // Compared premultiplied, as a pixmap keeps its pixels.
+        const QImage expected = QImage(QStringLiteral(":/aeonarium/aeonarium-32.png"))
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(!expected.isNull());
+        const QIcon icon = qApp->windowIcon();
+        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
+        QCOMPARE(icon.pixmap(QSize(32, 32))
+                     .toImage()
+                     .convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 expected);
+    }
+
     void localeChangeReloadsTheSettings() {
         qputenv("LC_ALL", "en_US.UTF-8");
         QEvent change(QEvent::LocaleChange);

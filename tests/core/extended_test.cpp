@@ -97,6 +97,29 @@ TEST(ExtendedHardware, IntegersMatch) {
     ASSERT_PRED2(sameBits, Extended::fromInt(std::numeric_limits<std::int64_t>::min()),
                  fromHardware(-0x1p63L));
 }
+
+// Results one rounding away from the edges of the normal range, where the common case hands
+// over to the general one: quotients and products near the smallest normal and near overflow,
+// stored doubles near the double's own edges.
+TEST(ExtendedHardware, NormalRangeEdgesMatchX87) {
+    OperandGenerator gen(1402);
+    constexpr int kTargets[] = {-1, 0, 1, 2, 0x7FFD, 0x7FFE, 0x7FFF, 0x8000};
+    for (int i = 0; i < 200'000; ++i) {
+        const Extended a = gen.normal(1 + static_cast<int>(gen.below(0x7FFE)));
+        const int ea = a.signExponent() & 0x7FFF;
+        const int target = kTargets[gen.below(std::size(kTargets))];
+        const int quotientExponent = ea + 0x3FFF - target;
+        const int productExponent = target - ea + 0x3FFF;
+        for (const int eb : {quotientExponent, productExponent}) {
+            if (eb < 1 || eb > 0x7FFE) continue;
+            const Extended b = gen.normal(eb);
+            expectSameAsHardware(a, b);
+            expectSameAsHardware(b, a);
+        }
+        const int doubleEdge = gen.coin() ? 0x3FFF - 1022 : 0x3FFF + 1023;
+        expectConversionsAsHardware(gen.normal(doubleEdge + static_cast<int>(gen.below(5)) - 2));
+    }
+}
 #else
 constexpr bool kHardwareExtended = false;
 #endif

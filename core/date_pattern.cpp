@@ -1,0 +1,211 @@
+// The pattern reader: token runs, nested patterns one level deep, 12-hour rules, quotes.
+#include "date_pattern.h"
+
+#include <algorithm>
+
+namespace aeon {
+namespace {
+
+bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i) {
+        const char c = text[i];
+        const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != prefix[i]) return false;
+    }
+    return true;
+}
+
+bool isMarkerAt(std::string_view rest) {
+    return startsWithIgnoringCase(rest, "am/pm") || startsWithIgnoringCase(rest, "a/p") ||
+           startsWithIgnoringCase(rest, "ampm");
+}
+
+// Whether the first unquoted h or a after an hour token begins a 12-hour marker.
+bool markerFollows(std::string_view rest) {
+    char quote = 0;
+    for (std::size_t i = 0; i < rest.size(); ++i) {
+        const char c = rest[i];
+        if (quote != 0) {
+            if (c == quote) quote = 0;
+        } else if (c == '\'' || c == '"') {
+            quote = c;
+        } else if (c == 'a' || c == 'A') {
+            return isMarkerAt(rest.substr(i));
+        } else if (c == 'h' || c == 'H') {
+            return false;
+        }
+    }
+    return false;
+}
+
+class Compiler {
+  public:
+    explicit Compiler(const RegionalSettings& settings) : s_(settings) {}
+
+    void compile(std::string_view pattern, int level);
+    PatternProgram take() { return std::move(program_); }
+
+  private:
+    void step(StepKind kind) { program_.steps.push_back({kind}); }
+    void text(std::string_view piece) {
+        if (piece.empty()) return;
+        program_.steps.push_back({StepKind::Text, DateField::Year, 0, store(piece),
+                                  static_cast<std::uint32_t>(piece.size())});
+    }
+    void number(DateField field, int digits) {
+        program_.steps.push_back({StepKind::Number, field, static_cast<std::uint8_t>(digits)});
+    }
+    void markerHalf(std::string_view beforeNoon, std::string_view afterNoon) {
+        const std::uint32_t begin = store(beforeNoon);
+        store(afterNoon);
+        program_.steps.push_back({StepKind::MarkerHalf, DateField::Year, 0, begin,
+                                  static_cast<std::uint32_t>(beforeNoon.size())});
+    }
+    std::uint32_t store(std::string_view piece) {
+        const auto begin = static_cast<std::uint32_t>(program_.text.size());
+        program_.text += piece;
+        return begin;
+    }
+
+    const RegionalSettings& s_;
+    PatternProgram program_;
+};
+
+void Compiler::compile(std::string_view pattern, int level) {
+    if (level >= 2) return;  // a pattern reached from another one is not expanded further
+    char lastToken = ' ';
+    bool twelveHour = false;
+    std::size_t i = 0;
+    while (i < pattern.size()) {
+        const char start = pattern[i++];
+        char token = (start >= 'a' && start <= 'z') ? static_cast<char>(start - 'a' + 'A') : start;
+        if (token >= 'A' && token <= 'Z') {
+            if (token == 'M' && lastToken == 'H') token = 'N';
+            lastToken = token;
+        }
+        auto runLength = [&] {
+            const std::size_t begin = i;
+            while (i < pattern.size() && pattern[i] == start) ++i;
+            return static_cast<int>(i - begin) + 1;
+        };
+        switch (token) {
+            case 'Y':
+                if (runLength() <= 2) {
+                    number(DateField::YearOfCentury, 2);
+                } else {
+                    number(DateField::Year, 4);
+                }
+                break;
+            case 'G':
+                runLength();
+                step(StepKind::Era);
+                break;
+            case 'E':
+                number(DateField::Year, runLength() == 1 ? 1 : 2);
+                break;
+            case 'M': {
+                const int count = runLength();
+                if (count <= 2) {
+                    number(DateField::Month, count);
+                } else {
+                    step(count == 3 ? StepKind::ShortMonthName : StepKind::LongMonthName);
+                }
+                break;
+            }
+            case 'D': {
+                const int count = runLength();
+                if (count <= 2) {
+                    number(DateField::Day, count);
+                } else if (count == 3) {
+                    step(StepKind::ShortDayName);
+                } else if (count == 4) {
+                    step(StepKind::LongDayName);
+                } else {
+                    compile(count == 5 ? s_.shortDatePattern : s_.longDatePattern, level + 1);
+                }
+                break;
+            }
+            case 'H': {
+                const int count = std::min(runLength(), 2);
+                if (!twelveHour && markerFollows(pattern.substr(i))) twelveHour = true;
+                number(twelveHour ? DateField::HourOfTwelve : DateField::Hour, count);
+                break;
+            }
+            case 'N':
+                number(DateField::Minute, std::min(runLength(), 2));
+                break;
+            case 'S':
+                number(DateField::Second, std::min(runLength(), 2));
+                break;
+            case 'Z':
+                number(DateField::Millisecond, std::min(runLength(), 3));
+                break;
+            case 'T':
+                compile(runLength() == 1 ? s_.shortTimePattern : s_.longTimePattern, level + 1);
+                break;
+            case 'C': {
+                runLength();
+                compile(s_.shortDatePattern, level + 1);
+                const std::size_t guard = program_.steps.size();
+                step(StepKind::UnlessMidnight);
+                text(" ");
+                compile(s_.longTimePattern, level + 1);
+                program_.steps[guard].length =
+                    static_cast<std::uint32_t>(program_.steps.size() - guard - 1);
+                break;
+            }
+            case 'A': {
+                const std::string_view here = pattern.substr(i - 1);
+                if (startsWithIgnoringCase(here, "am/pm")) {
+                    markerHalf(here.substr(0, 2), here.substr(3, 2));
+                    i += 4;
+                    twelveHour = true;
+                } else if (startsWithIgnoringCase(here, "a/p")) {
+                    markerHalf(here.substr(0, 1), here.substr(2, 1));
+                    i += 2;
+                    twelveHour = true;
+                } else if (startsWithIgnoringCase(here, "ampm")) {
+                    step(StepKind::MarkerText);
+                    i += 3;
+                    twelveHour = true;
+                } else if (startsWithIgnoringCase(here, "aaaa")) {
+                    step(StepKind::LongDayName);
+                    i += 3;
+                } else if (startsWithIgnoringCase(here, "aaa")) {
+                    step(StepKind::ShortDayName);
+                    i += 2;
+                } else {
+                    text(here.substr(0, 1));
+                }
+                break;
+            }
+            case '/':
+                step(StepKind::DateSeparator);
+                break;
+            case ':':
+                step(StepKind::TimeSeparator);
+                break;
+            case '\'':
+            case '"': {
+                const std::size_t end = pattern.find(start, i);
+                text(pattern.substr(i, end == std::string_view::npos ? end : end - i));
+                i = end == std::string_view::npos ? pattern.size() : end + 1;
+                break;
+            }
+            default:
+                text(std::string_view(&start, 1));
+                break;
+        }
+    }
+}
+
+}  // namespace
+
+PatternProgram compilePattern(std::string_view pattern, const RegionalSettings& settings) {
+    Compiler compiler(settings);
+    compiler.compile(pattern, 0);
+    return compiler.take();
+}
+
+}  // namespace aeon
