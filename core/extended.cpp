@@ -61,7 +61,6 @@ Extended pack(bool negative, U128 magnitude, std::int64_t exp2, bool sticky) {
     return Extended::fromBits(signOf(negative) | biased, r.significand);
 }
 
-
 // floor(a / b * 2^65) for normalised significands (a / b lies in (1/2, 2), so 65 or 66 bits), and
 // whether a remainder is left. 64-bit targets use the hardware's 128-by-64 division; others a
 // restoring division. Both give the same bits.

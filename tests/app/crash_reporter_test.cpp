@@ -332,16 +332,19 @@ class CrashReporterTest : public QObject {
     }
 
     void applicationCarriesTheProgramIcon() {
-        // Compared premultiplied, as a pixmap keeps its pixels.
-        const QImage expected = QImage(QStringLiteral(":/aeonarium/aeonarium-32.png"))
-                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        QVERIFY(!expected.isNull());
         const QIcon icon = qApp->windowIcon();
-        QCOMPARE(icon.availableSizes(), QList<QSize>{QSize(32, 32)});
-        QCOMPARE(icon.pixmap(QSize(32, 32))
-                     .toImage()
-                     .convertToFormat(QImage::Format_ARGB32_Premultiplied),
-                 expected);
+        QCOMPARE(icon.availableSizes(),
+                 (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}}));
+        for (const QSize& size : icon.availableSizes()) {
+            // Compared premultiplied, as a pixmap keeps its pixels.
+            const QImage expected =
+                QImage(QStringLiteral(":/aeonarium/aeonarium-%1.png").arg(size.width()))
+                    .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            QVERIFY(!expected.isNull());
+            QCOMPARE(
+                icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                expected);
+        }
     }
 
     void localeChangeReloadsTheSettings() {
