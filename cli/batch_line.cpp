@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <istream>
 #include <ostream>
-#include <vector>
 
 #include "cli_options.h"
 #include "errors.h"
@@ -50,14 +49,29 @@ void appendHex(std::string& out, unsigned char c) {
     out += kDigits[c & 0xF];
 }
 
-std::vector<std::string_view> splitFields(std::string_view line) {
-    std::vector<std::string_view> fields;
+// The first three fields of a line, and how many fields it has in all.
+struct Fields {
+    std::array<std::string_view, 3> first;
+    std::size_t count = 0;
+};
+
+Fields splitFields(std::string_view line) {
+    Fields fields;
     for (std::size_t start = 0;;) {
         const std::size_t tab = line.find('\t', start);
-        fields.push_back(line.substr(start, tab == std::string_view::npos ? tab : tab - start));
+        if (fields.count < fields.first.size()) {
+            fields.first[fields.count] =
+                line.substr(start, tab == std::string_view::npos ? tab : tab - start);
+        }
+        ++fields.count;
         if (tab == std::string_view::npos) return fields;
         start = tab + 1;
     }
+}
+
+// Printable ASCII other than the backslash stands for itself.
+bool needsNoEscape(unsigned char c) {
+    return c >= 0x20 && c < 0x7F && c != '\\';
 }
 
 std::string errorLine(std::string_view kind, std::string_view message) {
@@ -67,9 +81,12 @@ std::string errorLine(std::string_view kind, std::string_view message) {
 }  // namespace
 
 std::string escapeField(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();) {
+    std::size_t plain = 0;
+    while (plain < text.size() && needsNoEscape(static_cast<unsigned char>(text[plain]))) ++plain;
+    std::string out(text.substr(0, plain));
+    if (plain == text.size()) return out;  // the common case: a date in ASCII
+    out.reserve(text.size() + 8);
+    for (std::size_t pos = plain; pos < text.size();) {
         const auto c = static_cast<unsigned char>(text[pos]);
         const std::size_t length = wellFormedLength(text, pos);
         if (length == 0) {
@@ -105,19 +122,20 @@ std::string escapeField(std::string_view text) {
 
 std::string convertBatchLine(std::string_view line) {
     if (line.ends_with('\r')) line.remove_suffix(1);
-    const std::vector<std::string_view> fields = splitFields(line);
-    if (fields.size() < 3) return errorLine("Usage", "Zeile muss MODELL<TAB>ZEILE<TAB>TEXT sein");
-    if (fields.size() > 3) {
+    const Fields fields = splitFields(line);
+    if (fields.count < 3) return errorLine("Usage", "Zeile muss MODELL<TAB>ZEILE<TAB>TEXT sein");
+    if (fields.count > 3) {
         return errorLine("ExtraField",
-                         "Zeile hat " + std::to_string(fields.size()) +
+                         "Zeile hat " + std::to_string(fields.count) +
                              " Felder, erwartet sind drei: MODELL<TAB>ZEILE<TAB>TEXT");
     }
-    const auto model = parseModel(fields[0]);
-    if (!model) return errorLine("Usage", "Unbekanntes Modell: " + std::string(fields[0]));
-    const auto row = parseRow(fields[1]);
-    if (!row) return errorLine("Usage", "Unbekannte Zeile: " + std::string(fields[1]));
+    const auto [modelField, rowField, text] = fields.first;
+    const auto model = parseModel(modelField);
+    if (!model) return errorLine("Usage", "Unbekanntes Modell: " + std::string(modelField));
+    const auto row = parseRow(rowField);
+    if (!row) return errorLine("Usage", "Unbekannte Zeile: " + std::string(rowField));
     try {
-        return "OK\t" + escapeField(ConvertAge(yearModelInfo(*model).model, *row, fields[2],
+        return "OK\t" + escapeField(ConvertAge(yearModelInfo(*model).model, *row, text,
                                                currentRegionalSettings()));
     } catch (const ConversionError& error) {
         return errorLine(error.kindName(), error.what());
