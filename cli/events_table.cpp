@@ -29,11 +29,11 @@ std::string eventsTable(int model, const RegionalSettings& settings) {
         std::string date =
             ConvertAge(yearModel, AgeRow::Years, std::to_string(event.yearsAgo), settings);
         // Older than the model's span: the instant lies before 1 January, outside the year.
-        if (PrecedesModelYear(yearModel, AgeRow::Years, Extended::fromInt(event.yearsAgo))) {
+        if (precedesModelYear(yearModel, AgeRow::Years, Extended::fromInt(event.yearsAgo))) {
             date += std::string("  ") + kBeforeModelYear;
         }
         rows.push_back({std::string(event.name),
-                        DescribeAge(static_cast<double>(event.yearsAgo), settings), date});
+                        describeAge(static_cast<double>(event.yearsAgo), settings), date});
     }
     std::size_t nameWidth = 0;
     std::size_t ageWidth = 0;

@@ -30,9 +30,9 @@ int runSingle(const aeon::cli::Options& options) {
 int runReverse(const aeon::cli::Options& options) {
     try {
         const auto interval =
-            aeon::ReverseConvert(aeon::yearModelInfo(options.model).model, options.age,
-                                 aeon::currentRegionalSettings(), aeon::PresentYear());
-        std::cout << aeon::ReadableAge(interval, aeon::currentRegionalSettings()) << '\n';
+            aeon::reverseConvert(aeon::yearModelInfo(options.model).model, options.age,
+                                 aeon::currentRegionalSettings(), aeon::presentYear());
+        std::cout << aeon::readableAge(interval, aeon::currentRegionalSettings()) << '\n';
         return EXIT_SUCCESS;
     } catch (const aeon::ConversionError& error) {
         std::cerr << error.kindName() << ": " << aeon::cli::escapeField(error.what()) << '\n';

@@ -27,7 +27,7 @@ constexpr std::size_t kLongestFixedDouble = 330;
 
 }  // namespace
 
-std::string DescribeAge(double years, const RegionalSettings& settings) {
+std::string describeAge(double years, const RegionalSettings& settings) {
     if (!std::isfinite(years)) throw EInvalidOp();
     const ReadableUnit* unit = &kReadableUnits[std::size(kReadableUnits) - 1];
     for (const ReadableUnit& candidate : kReadableUnits) {

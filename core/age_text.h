@@ -11,6 +11,6 @@ namespace aeon {
 // number needs and the settings' decimal separator; a negative age lies ahead: "in 2 Millionen
 // Jahren". One unit reads "vor 1 Milliarde Jahren", "vor 1 Jahr". Raises EInvalidOp for an age that
 // is not a finite number.
-std::string DescribeAge(double years, const RegionalSettings& settings);
+std::string describeAge(double years, const RegionalSettings& settings);
 
 }  // namespace aeon

@@ -177,14 +177,14 @@ const PatternProgram& programFor(std::string_view pattern, const RegionalSetting
 
 }  // namespace
 
-std::string FormatDateTime(std::string_view pattern, double value,
+std::string formatDateTime(std::string_view pattern, double value,
                            const RegionalSettings& settings) {
     const Instant instant = decode(value);
     return render(programFor(pattern, settings), instant, settings);
 }
 
 std::string DateTimeToText(double value, const RegionalSettings& settings) {
-    return FormatDateTime("c", value, settings);
+    return formatDateTime("c", value, settings);
 }
 
 }  // namespace aeon

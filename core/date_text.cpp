@@ -68,8 +68,8 @@ class TextScanner {
     std::size_t pos_ = 0;
 };
 
-int expandTwoDigitYear(const ScannedNumber& year, int presentYear) {
-    return year.digits > 2 ? year.value : ExpandTwoDigitYear(year.value, presentYear);
+int resolveScannedYear(const ScannedNumber& year, int presentYear) {
+    return year.digits > 2 ? year.value : expandTwoDigitYear(year.value, presentYear);
 }
 
 std::optional<std::int64_t> readDate(TextScanner& scan, const RegionalSettings& settings,
@@ -89,13 +89,13 @@ std::optional<std::int64_t> readDate(TextScanner& scan, const RegionalSettings& 
     if (haveThird) {
         switch (order) {
             case DateOrder::DayMonthYear:
-                date = {expandTwoDigitYear(third, presentYear), second.value, first.value};
+                date = {resolveScannedYear(third, presentYear), second.value, first.value};
                 break;
             case DateOrder::MonthDayYear:
-                date = {expandTwoDigitYear(third, presentYear), first.value, second.value};
+                date = {resolveScannedYear(third, presentYear), first.value, second.value};
                 break;
             case DateOrder::YearMonthDay:
-                date = {expandTwoDigitYear(first, presentYear), second.value, third.value};
+                date = {resolveScannedYear(first, presentYear), second.value, third.value};
                 break;
         }
     } else if (order == DateOrder::DayMonthYear) {
@@ -143,14 +143,14 @@ std::optional<int> readTime(TextScanner& scan, const RegionalSettings& settings)
 
 }  // namespace
 
-int ExpandTwoDigitYear(int twoDigitYear, int presentYear) {
+int expandTwoDigitYear(int twoDigitYear, int presentYear) {
     const int threshold = presentYear - 50;
     int result = twoDigitYear + threshold / 100 * 100;
     if (result < threshold) result += 100;
     return result;
 }
 
-int PresentYear() {
+int presentYear() {
     const std::chrono::year_month_day today{
         std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now())};
     return static_cast<int>(today.year());
@@ -184,10 +184,10 @@ double TextToDate(std::string_view text, const RegionalSettings& settings, int y
     return static_cast<double>(*day);
 }
 
-DateTimeSeconds TextToDateTimeSeconds(std::string_view text, const RegionalSettings& settings,
+DateTimeSeconds textToDateTimeSeconds(std::string_view text, const RegionalSettings& settings,
                                       int year) {
-    if (const auto written = ReadWrittenDateTime(text, settings, year)) return *written;
-    if (const auto iso = ReadIsoDateTime(text)) return *iso;
+    if (const auto written = readWrittenDateTime(text, settings, year)) return *written;
+    if (const auto iso = readIsoDateTime(text)) return *iso;
     TextScanner scan(text);
     const auto day = readDate(scan, settings, year);
     if (!day) throw EConvertError::notADateTime(text);

@@ -19,10 +19,10 @@ double TextToDate(std::string_view text, const RegionalSettings& settings, int p
 
 // A year written with two digits, placed in the century window that ends 50 years after
 // `presentYear`.
-int ExpandTwoDigitYear(int twoDigitYear, int presentYear);
+int expandTwoDigitYear(int twoDigitYear, int presentYear);
 
 // The present calendar year (UTC), which resolves two-digit and missing years.
-int PresentYear();
+int presentYear();
 
 // A date with an optional time of day, as a day number and the seconds of that day. Reads, in
 // this order: the text exactly as DateTimeToText writes it under the settings; ISO 8601
@@ -33,7 +33,7 @@ struct DateTimeSeconds {
     std::int64_t day;
     int secondOfDay;
 };
-DateTimeSeconds TextToDateTimeSeconds(std::string_view text, const RegionalSettings& settings,
+DateTimeSeconds textToDateTimeSeconds(std::string_view text, const RegionalSettings& settings,
                                       int presentYear);
 
 }  // namespace aeon

@@ -274,7 +274,7 @@ class Matcher {
         int year = value(Field::Year);
         if (const int shortYear = value(Field::ShortYear); shortYear >= 0) {
             if (year < 0) {
-                year = ExpandTwoDigitYear(shortYear, presentYear_);
+                year = expandTwoDigitYear(shortYear, presentYear_);
             } else if (year % 100 != shortYear) {
                 return false;
             }
@@ -329,7 +329,7 @@ class Matcher {
 
 }  // namespace
 
-std::optional<DateTimeSeconds> ReadWrittenDateTime(std::string_view text,
+std::optional<DateTimeSeconds> readWrittenDateTime(std::string_view text,
                                                    const RegionalSettings& settings,
                                                    int presentYear) {
     if (text.size() > kMaxDateTimeTextLength * 4) return std::nullopt;

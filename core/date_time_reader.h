@@ -13,7 +13,7 @@ namespace aeon {
 // and the long-time pattern unless midnight), read by the same patterns, names, marker texts and
 // separators the writer uses. Two-digit years resolve against `presentYear`. Nothing when no
 // instant is written so.
-std::optional<DateTimeSeconds> ReadWrittenDateTime(std::string_view text,
+std::optional<DateTimeSeconds> readWrittenDateTime(std::string_view text,
                                                    const RegionalSettings& settings,
                                                    int presentYear);
 

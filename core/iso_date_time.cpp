@@ -17,7 +17,7 @@ bool readDigits(std::string_view text, std::size_t& pos, int count, int& out) {
 
 }  // namespace
 
-std::optional<DateTimeSeconds> ReadIsoDateTime(std::string_view text) {
+std::optional<DateTimeSeconds> readIsoDateTime(std::string_view text) {
     const std::size_t begin = text.find_first_not_of(' ');
     if (begin == std::string_view::npos) return std::nullopt;
     text = text.substr(begin, text.find_last_not_of(' ') - begin + 1);

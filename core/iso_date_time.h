@@ -9,6 +9,6 @@
 namespace aeon {
 
 // yyyy-mm-dd, optionally followed by a blank or "T" and hh:mm or hh:mm:ss; blanks around it.
-std::optional<DateTimeSeconds> ReadIsoDateTime(std::string_view text);
+std::optional<DateTimeSeconds> readIsoDateTime(std::string_view text);
 
 }  // namespace aeon

@@ -64,7 +64,7 @@ double roundestIn(double low, double high) {
 
 }  // namespace
 
-AgeInterval AgesForYearSecond(const YearModel& model, std::int64_t second) {
+AgeInterval agesForYearSecond(const YearModel& model, std::int64_t second) {
     // Ages run against seconds: the youngest age of `second` follows the oldest of second + 1.
     const std::int64_t oldestKey = firstKeyAtOrBelow(model, second - 1) - 1;
     const std::int64_t youngestKey = firstKeyAtOrBelow(model, second) - 1;
@@ -72,15 +72,15 @@ AgeInterval AgesForYearSecond(const YearModel& model, std::int64_t second) {
     return {second, valueOf(oldestKey), valueOf(youngestKey)};
 }
 
-AgeInterval ReverseConvert(const YearModel& model, std::string_view dateTimeText,
+AgeInterval reverseConvert(const YearModel& model, std::string_view dateTimeText,
                            const RegionalSettings& settings, int presentYear) {
-    const DateTimeSeconds at = TextToDateTimeSeconds(dateTimeText, settings, presentYear);
+    const DateTimeSeconds at = textToDateTimeSeconds(dateTimeText, settings, presentYear);
     const std::int64_t second = (at.day - kCalendarStartDay) * kSecondsPerDay + at.secondOfDay;
-    return AgesForYearSecond(model, second);
+    return agesForYearSecond(model, second);
 }
 
-std::string ReadableAge(const AgeInterval& interval, const RegionalSettings& settings) {
-    return DescribeAge(roundestIn(interval.youngestYears, interval.oldestYears), settings);
+std::string readableAge(const AgeInterval& interval, const RegionalSettings& settings) {
+    return describeAge(roundestIn(interval.youngestYears, interval.oldestYears), settings);
 }
 
 }  // namespace aeon

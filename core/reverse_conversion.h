@@ -19,16 +19,16 @@ struct AgeInterval {
 };
 
 // The exact interval for one second, found on the conversion's own arithmetic.
-AgeInterval AgesForYearSecond(const YearModel& model, std::int64_t second);
+AgeInterval agesForYearSecond(const YearModel& model, std::int64_t second);
 
 // Reads a date with an optional time (short-date pattern, then the long-time pattern) and
 // returns the ages that fall on that second. Raises EConvertError for a text that is not a date
 // and time, and EInvalidOp for a second no age in years reaches.
-AgeInterval ReverseConvert(const YearModel& model, std::string_view dateTimeText,
+AgeInterval reverseConvert(const YearModel& model, std::string_view dateTimeText,
                            const RegionalSettings& settings, int presentYear);
 
 // The roundest age inside the interval, in the most readable row unit, as the window says it:
 // "vor 65 Millionen Jahren". Numbers use the settings' decimal separator.
-std::string ReadableAge(const AgeInterval& interval, const RegionalSettings& settings);
+std::string readableAge(const AgeInterval& interval, const RegionalSettings& settings);
 
 }  // namespace aeon

@@ -44,7 +44,7 @@ YearSecondResult tryAgeToYearSecond(const YearModel& model, AgeRow row, const Ex
     if (product.isInfinite()) return {0, ArithmeticFault::Overflow};
     const Extended divisor =
         row == AgeRow::Billions ? spanBillions
-                                : spanBillions * Extended::fromInt(ageRowInfo(row).unitsPerBillion);
+                                : spanBillions * Extended::fromInt(ageRowInfo(row).UnitsPerBillion);
     const auto elapsed = (spanSeconds - product / divisor).toDouble();
     if (elapsed.overflow) return {0, ArithmeticFault::Overflow};
     return tryElapsedToYearSecond(model, elapsed.value);
@@ -64,27 +64,27 @@ std::int64_t secondOrThrow(const YearSecondResult& result) {
     throw EInvalidOp();
 }
 
-std::int64_t AgeToYearSecond(const YearModel& model, AgeRow row, const Extended& age) {
+std::int64_t ageToYearSecond(const YearModel& model, AgeRow row, const Extended& age) {
     return secondOrThrow(tryAgeToYearSecond(model, row, age));
 }
 
-std::int64_t ElapsedToYearSecond(const YearModel& model, double elapsed) {
+std::int64_t elapsedToYearSecond(const YearModel& model, double elapsed) {
     return secondOrThrow(tryElapsedToYearSecond(model, elapsed));
 }
 
-bool PrecedesModelYear(const YearModel& model, AgeRow row, const Extended& age) {
-    return AgeToYearSecond(model, row, age) < 0;
+bool precedesModelYear(const YearModel& model, AgeRow row, const Extended& age) {
+    return ageToYearSecond(model, row, age) < 0;
 }
 
 std::string ConvertAge(const YearModel& model, AgeRow row, std::string_view text,
                        const RegionalSettings& settings) {
     const Extended age = TextToExtended(text, settings);
-    return YearSecondToDateText(AgeToYearSecond(model, row, age), settings);
+    return YearSecondToDateText(ageToYearSecond(model, row, age), settings);
 }
 
 std::string ElapsedToDateText(const YearModel& model, double elapsed,
                               const RegionalSettings& settings) {
-    return YearSecondToDateText(ElapsedToYearSecond(model, elapsed), settings);
+    return YearSecondToDateText(elapsedToYearSecond(model, elapsed), settings);
 }
 
 std::string YearSecondToDateText(std::int64_t second, const RegionalSettings& settings) {

@@ -36,7 +36,7 @@ enum class AgeRow { Billions, Millions, HundredThousands, Thousands, Hundreds, Y
 
 struct AgeRowInfo {
     AgeRow row;
-    std::int64_t unitsPerBillion;  // row units in one billion years
+    std::int64_t UnitsPerBillion;  // row units in one billion years
     std::string_view name;         // command-line name
     std::string_view germanName;   // command-line alias
 };
@@ -81,12 +81,12 @@ struct YearSecondResult {
 YearSecondResult tryAgeToYearSecond(const YearModel& model, AgeRow row, const Extended& age);
 YearSecondResult tryElapsedToYearSecond(const YearModel& model, double elapsed);
 std::int64_t secondOrThrow(const YearSecondResult& result);
-std::int64_t AgeToYearSecond(const YearModel& model, AgeRow row, const Extended& age);
-std::int64_t ElapsedToYearSecond(const YearModel& model, double elapsed);
+std::int64_t ageToYearSecond(const YearModel& model, AgeRow row, const Extended& age);
+std::int64_t elapsedToYearSecond(const YearModel& model, double elapsed);
 
 // Whether an age lies beyond the model's span, so that its instant falls before the model year
 // begins (1 January 2016, 00:00:00) and is no date of the year.
-bool PrecedesModelYear(const YearModel& model, AgeRow row, const Extended& age);
+bool precedesModelYear(const YearModel& model, AgeRow row, const Extended& age);
 
 // The same under the current model and settings.
 std::string ConvertAge(AgeRow row, std::string_view text);

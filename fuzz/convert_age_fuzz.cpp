@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string result = aeon::ConvertAge(model, row, text, settings);
         if (result.empty() || aeon::utf8::countCodePoints(result) > 256) std::abort();
         // The same input always gives the same text, by the same arithmetic.
-        const auto second = aeon::AgeToYearSecond(model, row, aeon::TextToExtended(text, settings));
+        const auto second = aeon::ageToYearSecond(model, row, aeon::TextToExtended(text, settings));
         if (aeon::YearSecondToDateText(second, settings) != result) std::abort();
     } catch (const aeon::EConvertError& e) {
         if (std::string(e.what()) !=

@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double instant = static_cast<double>(day) + secondOfDay / 86'400.0;
 
     const std::string written = aeon::DateTimeToText(instant, settings);
-    const auto read = aeon::ReadWrittenDateTime(written, settings, presentYear);
+    const auto read = aeon::readWrittenDateTime(written, settings, presentYear);
     if (!read) std::abort();
     if (aeon::DateTimeToText(static_cast<double>(read->day) + read->secondOfDay / 86'400.0,
                              settings) != written) {
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string text(reinterpret_cast<const char*>(data + 10), size - 10);
     try {
-        const aeon::DateTimeSeconds any = aeon::TextToDateTimeSeconds(text, settings, presentYear);
+        const aeon::DateTimeSeconds any = aeon::textToDateTimeSeconds(text, settings, presentYear);
         if (any.day < aeon::kFirstDayNumber || any.day > aeon::kLastDayNumber ||
             any.secondOfDay < 0 || any.secondOfDay >= 86'400) {
             std::abort();

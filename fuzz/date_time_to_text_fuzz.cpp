@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                          value >= static_cast<double>(aeon::kFirstDayNumber) &&
                          value < static_cast<double>(aeon::kLastDayNumber);
     try {
-        const std::string text = aeon::FormatDateTime(pattern, value, s);
+        const std::string text = aeon::formatDateTime(pattern, value, s);
         if (aeon::utf8::countCodePoints(text) > aeon::kMaxDateTimeTextLength) std::abort();
         const std::string plain = aeon::DateTimeToText(value, s);
         if (aeon::utf8::countCodePoints(plain) > aeon::kMaxDateTimeTextLength) std::abort();

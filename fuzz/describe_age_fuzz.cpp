@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const aeon::RegionalSettings settings = aeon::fuzz::settingsFor(data[8]);
     std::string text;
     try {
-        text = aeon::DescribeAge(years, settings);
+        text = aeon::describeAge(years, settings);
     } catch (const aeon::EInvalidOp&) {
         if (std::isfinite(years)) std::abort();
         return 0;

@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char* pattern = order == aeon::DateOrder::DayMonthYear   ? "dd/MM/yyyy"
                           : order == aeon::DateOrder::MonthDayYear ? "MM/dd/yyyy"
                                                                    : "yyyy/MM/dd";
-    const std::string written = aeon::FormatDateTime(pattern, day, settings);
+    const std::string written = aeon::formatDateTime(pattern, day, settings);
     if (aeon::TextToDate(written, settings, presentYear) != day) std::abort();
     return 0;
 }

@@ -35,7 +35,7 @@ double instantOf(std::int64_t second) {
 
 QString formatted(const std::string& pattern, std::int64_t second,
                   const RegionalSettings& settings) {
-    return q(FormatDateTime(pattern, instantOf(second), settings));
+    return q(formatDateTime(pattern, instantOf(second), settings));
 }
 
 std::int64_t monthStart(int month) {
@@ -185,9 +185,9 @@ PosterContent posterContent(int model, const RegionalSettings& settings) {
             QString::fromUtf8(famous.name.data(), static_cast<qsizetype>(famous.name.size()));
         event.source =
             QString::fromUtf8(famous.source.data(), static_cast<qsizetype>(famous.source.size()));
-        event.age = q(DescribeAge(static_cast<double>(famous.yearsAgo), settings));
-        event.beforeYear = PrecedesModelYear(info.model, AgeRow::Years, age);
-        event.second = AgeToYearSecond(info.model, AgeRow::Years, age);
+        event.age = q(describeAge(static_cast<double>(famous.yearsAgo), settings));
+        event.beforeYear = precedesModelYear(info.model, AgeRow::Years, age);
+        event.second = ageToYearSecond(info.model, AgeRow::Years, age);
         event.when = event.beforeYear ? kBeforeModelYear
                                       : q(ConvertAge(info.model, AgeRow::Years,
                                                      std::to_string(famous.yearsAgo), settings));
@@ -211,7 +211,7 @@ QString secondText(std::int64_t second, const RegionalSettings& settings) {
 
 QString ageAtSecond(int model, std::int64_t second, const RegionalSettings& settings) {
     const YearModel& yearModel = yearModelInfo(model).model;
-    return q(ReadableAge(AgesForYearSecond(yearModel, second), settings));
+    return q(readableAge(agesForYearSecond(yearModel, second), settings));
 }
 
 }  // namespace aeon::poster

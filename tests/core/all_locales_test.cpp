@@ -88,14 +88,14 @@ TEST(AllLocales, EveryResultReadsBackAndItsAgeConvertsToTheSameText) {
                     std::string result;
                     try {
                         result = ConvertAge(model, row.row, age, settings);
-                        const auto expected = TextToDateTimeSeconds(
+                        const auto expected = textToDateTimeSeconds(
                             ConvertAge(model, row.row, germanAge, german), german, 2026);
-                        const DateTimeSeconds shown = TextToDateTimeSeconds(result, settings, 2026);
+                        const DateTimeSeconds shown = textToDateTimeSeconds(result, settings, 2026);
                         EXPECT_EQ(shown.day, expected.day) << where << ": " << result;
                         EXPECT_EQ(shown.secondOfDay, expected.secondOfDay)
                             << where << ": " << result;
                         const std::string readable =
-                            ReadableAge(ReverseConvert(model, result, settings, 2026), settings);
+                            readableAge(reverseConvert(model, result, settings, 2026), settings);
                         const auto [namedRow, namedNumber] = namedAge(readable);
                         const std::string again =
                             ConvertAge(model, namedRow, namedNumber, settings);

@@ -62,7 +62,7 @@ TEST(DateFormatSweep, RandomPatternsGiveTheRecordedTexts) {
         }
         const std::string top = sweep.below(3) == 0 ? std::string("c") : sweep.pattern(12);
         const double value = sweep.instant();
-        digest = fnv1a(digest, FormatDateTime(top, value, s));
+        digest = fnv1a(digest, formatDateTime(top, value, s));
         digest = fnv1a(digest, DateTimeToText(value, s));
     }
     EXPECT_EQ(digest, 14178451587435051506u);
@@ -88,9 +88,9 @@ TEST(DateFormatSweep, SettingsChangesBetweenCallsShow) {
         {&slashes, "29/12/2016 06-43-59"}, {&german, "29.12.2016 06:43:59"},
     };
     for (const auto& c : cases) EXPECT_EQ(DateTimeToText(value, *c.settings), c.expected);
-    EXPECT_EQ(FormatDateTime("yyyy", value, german), "2016");
+    EXPECT_EQ(formatDateTime("yyyy", value, german), "2016");
     EXPECT_EQ(DateTimeToText(value, german), "29.12.2016 06:43:59");
-    EXPECT_EQ(FormatDateTime("hh:nn", value, slashes), "06-43");
+    EXPECT_EQ(formatDateTime("hh:nn", value, slashes), "06-43");
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ class DateFormatTest : public ::testing::Test {
         settings.longDatePattern = "d. mmmm yyyy";
     }
     std::string render(const char* pattern, double value) const {
-        return FormatDateTime(pattern, value, settings);
+        return formatDateTime(pattern, value, settings);
     }
 
     RegionalSettings settings = RegionalSettings::german();

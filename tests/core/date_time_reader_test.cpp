@@ -92,12 +92,12 @@ TEST(ReadWrittenDateTime, ReadsWhatTheWriterWrites) {
     for (const auto& c : cases) {
         const RegionalSettings settings = c.settings();
         ASSERT_EQ(DateTimeToText(instant(c.day, c.secondOfDay), settings), c.text) << c.name;
-        const auto read = ReadWrittenDateTime(c.text, settings, kPresentYear);
+        const auto read = readWrittenDateTime(c.text, settings, kPresentYear);
         ASSERT_TRUE(read) << c.name;
         EXPECT_EQ(read->day, c.day) << c.name;
         EXPECT_EQ(read->secondOfDay, c.secondOfDay) << c.name;
         // The date-time reader takes the same text the same way.
-        const DateTimeSeconds full = TextToDateTimeSeconds(c.text, settings, kPresentYear);
+        const DateTimeSeconds full = textToDateTimeSeconds(c.text, settings, kPresentYear);
         EXPECT_EQ(full.day, c.day) << c.name;
         EXPECT_EQ(full.secondOfDay, c.secondOfDay) << c.name;
     }
@@ -116,20 +116,20 @@ TEST(ReadWrittenDateTime, OnlyTheExactWrittenFormIsTaken) {
              "29.12.2016 06:43:59 ",  // nothing after it
              "",
          }) {
-        EXPECT_FALSE(ReadWrittenDateTime(text, german, kPresentYear)) << text;
+        EXPECT_FALSE(readWrittenDateTime(text, german, kPresentYear)) << text;
     }
     // A weekday that is not that date's is not written so.
     const RegionalSettings named = withPatterns("ddd dd/MM/yyyy", "hh:mm:ss");
-    EXPECT_TRUE(ReadWrittenDateTime("Do 29/12/2016", named, kPresentYear));
-    EXPECT_FALSE(ReadWrittenDateTime("Mi 29/12/2016", named, kPresentYear));
+    EXPECT_TRUE(readWrittenDateTime("Do 29/12/2016", named, kPresentYear));
+    EXPECT_FALSE(readWrittenDateTime("Mi 29/12/2016", named, kPresentYear));
 }
 
 TEST(ReadWrittenDateTime, AFieldShownTwiceShowsOneValue) {
     const RegionalSettings twice = withPatterns("dd/MM/yyyy '('d. MMMM')'", "hh:mm:ss");
     ASSERT_EQ(DateTimeToText(instant(day(2016, 12, 29), 0), twice), "29/12/2016 (29. Dezember)");
-    EXPECT_TRUE(ReadWrittenDateTime("29/12/2016 (29. Dezember)", twice, kPresentYear));
-    EXPECT_FALSE(ReadWrittenDateTime("29/12/2016 (28. Dezember)", twice, kPresentYear));
-    EXPECT_FALSE(ReadWrittenDateTime("29/12/2016 (29. November)", twice, kPresentYear));
+    EXPECT_TRUE(readWrittenDateTime("29/12/2016 (29. Dezember)", twice, kPresentYear));
+    EXPECT_FALSE(readWrittenDateTime("29/12/2016 (28. Dezember)", twice, kPresentYear));
+    EXPECT_FALSE(readWrittenDateTime("29/12/2016 (29. November)", twice, kPresentYear));
 }
 
 TEST(ReadIsoDateTime, EveryLocaleReadsIsoDates) {
@@ -148,11 +148,11 @@ TEST(ReadIsoDateTime, EveryLocaleReadsIsoDates) {
     for (const RegionalSettings& settings :
          {RegionalSettings::german(), RegionalSettings::fallback(), arabic(), norwegian()}) {
         for (const auto& c : good) {
-            const auto iso = ReadIsoDateTime(c.text);
+            const auto iso = readIsoDateTime(c.text);
             ASSERT_TRUE(iso) << c.text;
             EXPECT_EQ(iso->day, c.day) << c.text;
             EXPECT_EQ(iso->secondOfDay, c.secondOfDay) << c.text;
-            const DateTimeSeconds read = TextToDateTimeSeconds(c.text, settings, kPresentYear);
+            const DateTimeSeconds read = textToDateTimeSeconds(c.text, settings, kPresentYear);
             EXPECT_EQ(read.day, c.day) << c.text;
             EXPECT_EQ(read.secondOfDay, c.secondOfDay) << c.text;
         }
@@ -161,7 +161,7 @@ TEST(ReadIsoDateTime, EveryLocaleReadsIsoDates) {
          {"2016-13-01", "2015-02-29", "0000-01-01", "2016-12-29T24:00:00", "2016-12-29T06:60",
           "2016-12-29X06:43:59", "16-12-29", "2016-12-29T06:43:59Z", "2016-12-29T", "2016-1-29",
           "2016-12-29T6:43", "20161229", ""}) {
-        EXPECT_FALSE(ReadIsoDateTime(bad)) << bad;
+        EXPECT_FALSE(readIsoDateTime(bad)) << bad;
     }
 }
 

@@ -25,7 +25,7 @@ const YearModel& model(int index) {
 
 // The age in a row's units, as the shortest decimal text that reads back as `years` scaled.
 std::string ageText(double years, const AgeRowInfo& row) {
-    const double units = years / (1e9 / static_cast<double>(row.unitsPerBillion));
+    const double units = years / (1e9 / static_cast<double>(row.UnitsPerBillion));
     char buffer[64];
     return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, units).ptr);
 }
@@ -48,19 +48,19 @@ TEST(ReverseConvert, EveryAgeInsideTheIntervalGivesBackItsSecond) {
         const std::int64_t second =
             random() % 8 == 0 ? static_cast<std::int64_t>(random() % 2'000'000'000) - 1'000'000'000
                               : static_cast<std::int64_t>(random() % 31'536'001);
-        const AgeInterval interval = AgesForYearSecond(model(m), second);
+        const AgeInterval interval = agesForYearSecond(model(m), second);
         ASSERT_EQ(interval.second, second);
         ASSERT_GT(interval.oldestYears, interval.youngestYears) << second;
         // The ends are exact: the oldest belongs to the second, the youngest to the next one.
         ASSERT_EQ(
-            AgeToYearSecond(model(m), AgeRow::Years, Extended::fromDouble(interval.oldestYears)),
+            ageToYearSecond(model(m), AgeRow::Years, Extended::fromDouble(interval.oldestYears)),
             second);
         ASSERT_EQ(
-            AgeToYearSecond(model(m), AgeRow::Years,
+            ageToYearSecond(model(m), AgeRow::Years,
                             Extended::fromDouble(std::nextafter(interval.oldestYears, INFINITY))),
             second - 1);
         ASSERT_EQ(
-            AgeToYearSecond(model(m), AgeRow::Years, Extended::fromDouble(interval.youngestYears)),
+            ageToYearSecond(model(m), AgeRow::Years, Extended::fromDouble(interval.youngestYears)),
             second + 1);
         // Inside, at every row's scale and through the text reader.
         const double fraction = static_cast<double>(random() % 1000 + 1) / 1002.0;
@@ -68,7 +68,7 @@ TEST(ReverseConvert, EveryAgeInsideTheIntervalGivesBackItsSecond) {
             interval.youngestYears + fraction * (interval.oldestYears - interval.youngestYears);
         for (const AgeRowInfo& row : kAgeRows) {
             ASSERT_EQ(
-                AgeToYearSecond(model(m), row.row, TextToExtended(ageText(inside, row), settings)),
+                ageToYearSecond(model(m), row.row, TextToExtended(ageText(inside, row), settings)),
                 second)
                 << "model " << m << " row " << row.name << " second " << second;
         }
@@ -77,25 +77,25 @@ TEST(ReverseConvert, EveryAgeInsideTheIntervalGivesBackItsSecond) {
 
 TEST(ReverseConvert, ReadsDateAndTimeUnderTheSettings) {
     const RegionalSettings german = RegionalSettings::german();
-    EXPECT_EQ(ReverseConvert(model(0), "29.12.2016 06:43:59", german, 2026).second,
+    EXPECT_EQ(reverseConvert(model(0), "29.12.2016 06:43:59", german, 2026).second,
               (42733 - 42370) * 86400 + 6 * 3600 + 43 * 60 + 59);
-    EXPECT_EQ(ReverseConvert(model(0), "31.12.2016", german, 2026).second, 31'536'000);
-    EXPECT_EQ(ReverseConvert(model(0), "1.1.2016 0:00", german, 2026).second, 0);
+    EXPECT_EQ(reverseConvert(model(0), "31.12.2016", german, 2026).second, 31'536'000);
+    EXPECT_EQ(reverseConvert(model(0), "1.1.2016 0:00", german, 2026).second, 0);
     RegionalSettings us = german;
     us.dateSeparator = "/";
     us.shortDatePattern = "MM/dd/yyyy";
     us.timeAMString = "AM";
     us.timePMString = "PM";
-    EXPECT_EQ(ReverseConvert(model(0), "12/29/2016 6:43:59 AM", us, 2026).second,
-              ReverseConvert(model(0), "29.12.2016 06:43:59", german, 2026).second);
-    EXPECT_EQ(ReverseConvert(model(0), "12/29/2016 6:43 pm", us, 2026).second,
+    EXPECT_EQ(reverseConvert(model(0), "12/29/2016 6:43:59 AM", us, 2026).second,
+              reverseConvert(model(0), "29.12.2016 06:43:59", german, 2026).second);
+    EXPECT_EQ(reverseConvert(model(0), "12/29/2016 6:43 pm", us, 2026).second,
               (42733 - 42370) * 86400 + 18 * 3600 + 43 * 60);
-    EXPECT_EQ(ReverseConvert(model(0), "12/29/2016 12:00 AM", us, 2026).second,
+    EXPECT_EQ(reverseConvert(model(0), "12/29/2016 12:00 AM", us, 2026).second,
               (42733 - 42370) * 86400);
     for (const char* bad : {"29.12.2016 25:00", "29.12.2016 6:60", "29.12.2016 x", "29.12.2016 6",
                             "29.12.2016 13:00 PM", "", "06:43:59"}) {
         try {
-            ReverseConvert(model(0), bad, german, 2026);
+            reverseConvert(model(0), bad, german, 2026);
             ADD_FAILURE() << "accepted " << bad;
         } catch (const EConvertError& e) {
             EXPECT_EQ(std::string(e.what()),
@@ -120,7 +120,7 @@ TEST(ReadableAge, TheRoundestAgeInTheLargestReadableUnit) {
         {0, "26.01.2017 10:52:28", "in 1 Milliarde Jahren"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(ReadableAge(ReverseConvert(model(c.model), c.dateTime, german, 2026), german),
+        EXPECT_EQ(readableAge(reverseConvert(model(c.model), c.dateTime, german, 2026), german),
                   c.expected)
             << c.dateTime;
     }
@@ -146,11 +146,11 @@ TEST(DescribeAge, UnitsNumbersAndDecimals) {
         {1.000001e6, "vor 1,000001 Millionen Jahren"},
         {11e9, "vor 11 Milliarden Jahren"},
     };
-    for (const auto& c : cases) EXPECT_EQ(DescribeAge(c.years, german), c.expected) << c.years;
+    for (const auto& c : cases) EXPECT_EQ(describeAge(c.years, german), c.expected) << c.years;
     for (const double notFinite :
          {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
           -std::numeric_limits<double>::infinity()}) {
-        EXPECT_THROW(DescribeAge(notFinite, german), EInvalidOp) << notFinite;
+        EXPECT_THROW(describeAge(notFinite, german), EInvalidOp) << notFinite;
     }
 }
 
@@ -171,7 +171,7 @@ TEST(DescribeAge, ExtremeAgesGiveDigitsThatReadBack) {
         {1e-300, "vor ", " Jahren", 1},
     };
     for (const auto& c : cases) {
-        const std::string text = DescribeAge(c.years, german);
+        const std::string text = describeAge(c.years, german);
         ASSERT_TRUE(text.starts_with(c.prefix) && text.ends_with(c.unit)) << text;
         std::string number = text.substr(std::string_view(c.prefix).size());
         number.resize(number.size() - std::string_view(c.unit).size());

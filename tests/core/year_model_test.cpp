@@ -97,7 +97,7 @@ TEST(PrecedesModelYear, OnlyAgesBeyondTheSpan) {
     const RegionalSettings german = RegionalSettings::german();
     for (const auto& c : cases) {
         const YearModel& model = yearModelInfo(c.model).model;
-        EXPECT_EQ(PrecedesModelYear(model, c.row, TextToExtended(c.age, german)), c.before)
+        EXPECT_EQ(precedesModelYear(model, c.row, TextToExtended(c.age, german)), c.before)
             << "model " << c.model << " " << ageRowInfo(c.row).name << " " << c.age;
         // It agrees with the year the converted date shows.
         EXPECT_EQ(convert(c.model, c.row, c.age).find("2015") != std::string::npos, c.before)
@@ -156,7 +156,7 @@ TEST(ConvertAge, FaultsAsValues) {
         EXPECT_EQ(result.fault, c.fault) << c.age;
         if (!c.fault) {
             EXPECT_EQ(result.second,
-                      AgeToYearSecond(yearModelInfo(0).model, AgeRow::Billions, age));
+                      ageToYearSecond(yearModelInfo(0).model, AgeRow::Billions, age));
         }
     }
 }

@@ -129,7 +129,7 @@ class PosterLayoutTest : public QObject {
             const auto count = std::count_if(layout.labels.begin(), layout.labels.end(),
                                              [i](const EventLabel& l) { return l.event == i; });
             QCOMPARE(count, 1);
-            const bool early = aeon::PrecedesModelYear(yearModel, aeon::AgeRow::Years,
+            const bool early = aeon::precedesModelYear(yearModel, aeon::AgeRow::Years,
                                                        aeon::Extended::fromInt(famous.yearsAgo));
             const QString when = early ? QStringLiteral("vor Beginn des Modelljahres")
                                        : QString::fromStdString(aeon::ConvertAge(
