@@ -1,12 +1,13 @@
 // Application object behaviour beyond Qt's own.
-#include "application.h"
+#include "app/application.h"
 
 #include <QIcon>
 #include <QImageReader>
 #include <QPixmap>
 
-#include "handler_guard.h"
-#include "regional_settings.h"
+#include "core/locale_reader.h"
+#include "core/regional_settings.h"
+#include "ui/handler_guard.h"
 
 namespace aeon::app {
 namespace {

@@ -1,5 +1,5 @@
 // Reporting an error while the main window keeps painting but takes no input.
-#include "crash_reporter.h"
+#include "app/crash_reporter.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -13,12 +13,12 @@
 #include <cstdlib>
 #include <utility>
 
-#include "error_dialog.h"
-#include "error_report.h"
-#include "handler_guard.h"
-#include "process_restart.h"
-#include "regional_settings.h"
-#include "report_log.h"
+#include "app/error_dialog.h"
+#include "app/error_report.h"
+#include "app/process_restart.h"
+#include "app/report_log.h"
+#include "core/regional_settings.h"
+#include "ui/handler_guard.h"
 
 namespace aeon::app {
 namespace {

@@ -6,8 +6,8 @@
 #include <exception>
 #include <functional>
 
-#include "handler_guard.h"
-#include "restart_policy.h"
+#include "app/restart_policy.h"
+#include "ui/handler_guard.h"
 
 namespace aeon::app {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "startup.h"
+#include "app/startup.h"
 
 namespace aeon::app {
 namespace {

@@ -1,5 +1,5 @@
 // Builds the error dialog; it has no owner, no close box and its own taskbar entry.
-#include "error_dialog.h"
+#include "app/error_dialog.h"
 
 #include <QApplication>
 #include <QCheckBox>

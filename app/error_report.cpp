@@ -1,13 +1,13 @@
 // Report texts; every field is made single-line so that a report cannot forge another one.
-#include "error_report.h"
+#include "app/error_report.h"
 
 #include <QSysInfo>
 #include <QtGlobal>
 #include <typeinfo>
 
-#include "errors.h"
-#include "report_log.h"
-#include "throw_trace.h"
+#include "app/report_log.h"
+#include "app/throw_trace.h"
+#include "core/errors.h"
 
 namespace aeon::app {
 namespace {

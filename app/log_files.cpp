@@ -1,5 +1,5 @@
 // Opening, reading, appending and replacing the log's files with every call checked.
-#include "log_files.h"
+#include "app/log_files.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "program.h"
+#include "app/program.h"
 
 namespace {
 

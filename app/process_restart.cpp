@@ -1,5 +1,5 @@
 // The new process is detached so it outlives this one; this one then ends without clean-up.
-#include "process_restart.h"
+#include "app/process_restart.h"
 
 #include <QDir>
 #include <QFileInfo>

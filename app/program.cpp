@@ -1,16 +1,17 @@
 // AEONARIUM's start-up: modules in their fixed order, the main window, the event loop.
-#include "program.h"
+#include "app/program.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 
-#include "application.h"
-#include "crash_reporter.h"
-#include "main.h"
-#include "regional_settings.h"
-#include "startup.h"
-#include "year_model.h"
+#include "app/application.h"
+#include "app/crash_reporter.h"
+#include "app/startup.h"
+#include "core/locale_reader.h"
+#include "core/regional_settings.h"
+#include "core/year_model.h"
+#include "ui/main.h"
 
 namespace aeon::app {
 

@@ -1,5 +1,5 @@
 // Appending to the report log: lock, read, trim to the newest reports, replace atomically.
-#include "report_log.h"
+#include "app/report_log.h"
 
 #include <QDir>
 #include <QFile>
@@ -7,7 +7,7 @@
 #include <optional>
 #include <utility>
 
-#include "log_files.h"
+#include "app/log_files.h"
 
 namespace aeon::app {
 

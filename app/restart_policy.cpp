@@ -1,5 +1,5 @@
 // The restart policy: an offer from the fourth error, a restart after ten within a minute.
-#include "restart_policy.h"
+#include "app/restart_policy.h"
 
 #include <utility>
 

@@ -1,5 +1,5 @@
 // Keeps the stack of the most recent throw on each thread, captured by the throw hook.
-#include "throw_trace.h"
+#include "app/throw_trace.h"
 
 #include <boost/stacktrace.hpp>
 

@@ -7,12 +7,12 @@
 #include <ctime>
 #include <string>
 
-#include "date_format.h"
-#include "errors.h"
-#include "extended.h"
-#include "number_text.h"
-#include "regional_settings.h"
-#include "year_model.h"
+#include "core/date_format.h"
+#include "core/errors.h"
+#include "core/extended.h"
+#include "core/number_text.h"
+#include "core/regional_settings.h"
+#include "core/year_model.h"
 
 namespace {
 

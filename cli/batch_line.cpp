@@ -1,14 +1,14 @@
 // Batch lines: split into exactly three fields, convert, and answer with escaped fields.
-#include "batch_line.h"
+#include "cli/batch_line.h"
 
 #include <array>
 #include <cstdlib>
 #include <istream>
 #include <ostream>
 
-#include "cli_options.h"
-#include "errors.h"
-#include "year_model.h"
+#include "cli/cli_options.h"
+#include "core/errors.h"
+#include "core/year_model.h"
 
 namespace aeon::cli {
 namespace {

@@ -1,10 +1,10 @@
 // Argument parsing of aeonarium-cli.
-#include "cli_options.h"
+#include "cli/cli_options.h"
 
 #include <vector>
 
-#include "errors.h"
-#include "poster_file_types.h"
+#include "core/errors.h"
+#include "poster/poster_file_types.h"
 
 namespace aeon::cli {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "year_model.h"
+#include "core/year_model.h"
 
 namespace aeon::cli {
 

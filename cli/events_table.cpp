@@ -1,13 +1,13 @@
 // Rendering the events table under the given model and settings.
-#include "events_table.h"
+#include "cli/events_table.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "age_text.h"
-#include "famous_events.h"
-#include "utf8.h"
-#include "year_model.h"
+#include "core/age_text.h"
+#include "core/famous_events.h"
+#include "core/utf8.h"
+#include "core/year_model.h"
 
 namespace aeon::cli {
 namespace {

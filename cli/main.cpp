@@ -3,16 +3,17 @@
 #include <iostream>
 #include <string>
 
-#include "batch_line.h"
-#include "cli_options.h"
-#include "date_text.h"
-#include "errors.h"
-#include "events_table.h"
-#include "output.h"
-#include "poster_command.h"
-#include "regional_settings.h"
-#include "reverse_conversion.h"
-#include "year_model.h"
+#include "cli/batch_line.h"
+#include "cli/cli_options.h"
+#include "cli/events_table.h"
+#include "cli/output.h"
+#include "cli/poster_command.h"
+#include "core/date_text.h"
+#include "core/errors.h"
+#include "core/locale_reader.h"
+#include "core/regional_settings.h"
+#include "core/reverse_conversion.h"
+#include "core/year_model.h"
 
 namespace {
 

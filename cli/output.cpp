@@ -1,5 +1,5 @@
 // Buffered standard streams and the final check that everything was written.
-#include "output.h"
+#include "cli/output.h"
 
 #include <cerrno>
 #include <cstdlib>

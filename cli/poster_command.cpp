@@ -1,13 +1,13 @@
 // aeonarium-cli --poster with Qt: an offscreen Gui application that paints and saves the file.
-#include "poster_command.h"
+#include "cli/poster_command.h"
 
 #include <QGuiApplication>
 #include <cstdlib>
 #include <iostream>
 
-#include "errors.h"
-#include "poster_export.h"
-#include "regional_settings.h"
+#include "core/errors.h"
+#include "core/regional_settings.h"
+#include "poster/poster_export.h"
 
 namespace aeon::cli {
 

@@ -1,7 +1,7 @@
 // aeonarium-cli --poster: the cosmic calendar into a PDF, SVG or PNG file.
 #pragma once
 
-#include "cli_options.h"
+#include "cli/cli_options.h"
 
 namespace aeon::cli {
 

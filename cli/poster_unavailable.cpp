@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "poster_command.h"
+#include "cli/poster_command.h"
 
 namespace aeon::cli {
 

@@ -1,11 +1,11 @@
 // Age text: unit choice and decimal formatting, independent of the process's C locale.
-#include "age_text.h"
+#include "core/age_text.h"
 
 #include <charconv>
 #include <cmath>
 #include <iterator>
 
-#include "errors.h"
+#include "core/errors.h"
 
 namespace aeon {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "regional_settings.h"
+#include "core/regional_settings.h"
 
 namespace aeon {
 

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "wide_uint.h"
+#include "core/wide_uint.h"
 
 namespace aeon::detail {
 

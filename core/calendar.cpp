@@ -1,5 +1,5 @@
 // Day-number arithmetic after Howard Hinnant's civil-calendar algorithms.
-#include "calendar.h"
+#include "core/calendar.h"
 
 namespace aeon {
 namespace {

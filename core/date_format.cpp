@@ -1,15 +1,15 @@
 // The date-time renderer: a pattern's steps filled in with one instant's values.
-#include "date_format.h"
+#include "core/date_format.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
 
-#include "calendar.h"
-#include "date_pattern.h"
-#include "errors.h"
-#include "extended.h"
-#include "utf8.h"
+#include "core/calendar.h"
+#include "core/date_pattern.h"
+#include "core/errors.h"
+#include "core/extended.h"
+#include "core/utf8.h"
 
 namespace aeon {
 namespace {

@@ -1,5 +1,5 @@
 // The pattern reader: token runs, nested patterns one level deep, 12-hour rules, quotes.
-#include "date_pattern.h"
+#include "core/date_pattern.h"
 
 #include <algorithm>
 

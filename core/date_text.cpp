@@ -1,14 +1,14 @@
 // The date reader: two or three numbers between date separators, ordered by the pattern; and
 // an optional time of day after the date.
-#include "date_text.h"
+#include "core/date_text.h"
 
 #include <chrono>
 #include <optional>
 
-#include "calendar.h"
-#include "date_time_reader.h"
-#include "errors.h"
-#include "iso_date_time.h"
+#include "core/calendar.h"
+#include "core/date_time_reader.h"
+#include "core/errors.h"
+#include "core/iso_date_time.h"
 
 namespace aeon {
 namespace {

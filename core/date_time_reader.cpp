@@ -1,7 +1,7 @@
 // The written-form reader: the writer's patterns become a list of pieces (literal text, numbers,
 // names), matched against the text with backtracking; a match counts only when the instant it
 // names is written back to the very same text.
-#include "date_time_reader.h"
+#include "core/date_time_reader.h"
 
 #include <algorithm>
 #include <array>
@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "calendar.h"
-#include "date_format.h"
-#include "errors.h"
-#include "pattern_tokens.h"
+#include "core/calendar.h"
+#include "core/date_format.h"
+#include "core/errors.h"
+#include "core/pattern_tokens.h"
 
 namespace aeon {
 namespace {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string_view>
 
-#include "date_text.h"
-#include "regional_settings.h"
+#include "core/date_text.h"
+#include "core/regional_settings.h"
 
 namespace aeon {
 

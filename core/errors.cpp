@@ -1,7 +1,7 @@
 // Message texts of the conversion errors.
-#include "errors.h"
+#include "core/errors.h"
 
-#include "utf8.h"
+#include "core/utf8.h"
 
 namespace aeon {
 namespace {

@@ -1,12 +1,12 @@
 // Extended arithmetic: exact significand operations followed by one rounding each.
-#include "extended.h"
+#include "core/extended.h"
 
 #include <bit>
 #include <cstring>
 #include <utility>
 
-#include "binary_rounding.h"
-#include "wide_uint.h"
+#include "core/binary_rounding.h"
+#include "core/wide_uint.h"
 
 namespace aeon {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "wide_uint.h"
+#include "core/wide_uint.h"
 
 namespace aeon {
 

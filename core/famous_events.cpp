@@ -1,5 +1,5 @@
 // The events table: commonly cited ages, each with its source, oldest first.
-#include "famous_events.h"
+#include "core/famous_events.h"
 
 namespace aeon {
 

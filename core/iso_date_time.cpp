@@ -1,7 +1,7 @@
 // ISO 8601 dates and times of day: fixed widths, hyphens and colons, whatever the locale.
-#include "iso_date_time.h"
+#include "core/iso_date_time.h"
 
-#include "calendar.h"
+#include "core/calendar.h"
 
 namespace aeon {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "date_text.h"
+#include "core/date_text.h"
 
 namespace aeon {
 

@@ -1,12 +1,12 @@
 // Letter test over glibc's C.UTF-8 classes: independent of the process's own locale.
-#include "letter_class.h"
+#include "core/letter_class.h"
 
 #include <locale.h>
 #include <wctype.h>
 
 #include <cctype>
 
-#include "utf8.h"
+#include "core/utf8.h"
 
 namespace aeon {
 namespace {

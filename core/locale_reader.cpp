@@ -1,4 +1,6 @@
 // Reads the process's POSIX locale (the one place in core that touches the platform).
+#include "core/locale_reader.h"
+
 #include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
@@ -8,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "posix_locale_mapping.h"
-#include "regional_settings.h"
+#include "core/posix_locale_mapping.h"
+#include "core/regional_settings.h"
 
 namespace aeon {
 namespace {

@@ -1,12 +1,12 @@
 // The number reader: digits accumulate in extended precision, then one power-of-ten scaling.
-#include "number_text.h"
+#include "core/number_text.h"
 
 #include <array>
 #include <bit>
 #include <cstdint>
 
-#include "errors.h"
-#include "power_of_ten.h"
+#include "core/errors.h"
+#include "core/power_of_ten.h"
 
 namespace aeon {
 namespace {

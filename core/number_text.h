@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "extended.h"
-#include "regional_settings.h"
+#include "core/extended.h"
+#include "core/regional_settings.h"
 
 namespace aeon {
 

@@ -1,11 +1,11 @@
 // strftime conversions to the program's pattern tokens; everything here is a pure function.
-#include "posix_locale_mapping.h"
+#include "core/posix_locale_mapping.h"
 
 #include <cctype>
 #include <vector>
 
-#include "letter_class.h"
-#include "utf8.h"
+#include "core/letter_class.h"
+#include "core/utf8.h"
 
 namespace aeon {
 namespace {

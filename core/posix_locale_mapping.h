@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "regional_settings.h"
+#include "core/regional_settings.h"
 
 namespace aeon {
 

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "extended.h"
+#include "core/extended.h"
 
 namespace aeon::powers_of_ten {
 

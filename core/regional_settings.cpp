@@ -1,5 +1,5 @@
 // Fall-back settings, time-pattern building and the process-wide current record.
-#include "regional_settings.h"
+#include "core/regional_settings.h"
 
 #include <utility>
 

@@ -46,8 +46,4 @@ extern const std::array<const char*, 7> kGermanLongDayNames;
 const RegionalSettings& currentRegionalSettings();
 void setCurrentRegionalSettings(RegionalSettings settings);
 
-// Reads every field from the process's locale (LC_ALL, LC_TIME, LC_NUMERIC, LANG), with the
-// fall-backs, and makes it the current record.
-void LoadRegionalSettings();
-
 }  // namespace aeon

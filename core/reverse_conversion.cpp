@@ -1,15 +1,15 @@
 // Reverse conversion by bisection over doubles: the forward arithmetic is monotonic in the
 // age, so the ages of one second form one interval whose ends bisection finds exactly.
-#include "reverse_conversion.h"
+#include "core/reverse_conversion.h"
 
 #include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
 
-#include "age_text.h"
-#include "date_text.h"
-#include "errors.h"
+#include "core/age_text.h"
+#include "core/date_text.h"
+#include "core/errors.h"
 
 namespace aeon {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "regional_settings.h"
-#include "year_model.h"
+#include "core/regional_settings.h"
+#include "core/year_model.h"
 
 namespace aeon {
 

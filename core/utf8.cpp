@@ -1,5 +1,5 @@
 // UTF-8 code point boundaries; invalid bytes count as one code point each.
-#include "utf8.h"
+#include "core/utf8.h"
 
 namespace aeon::utf8 {
 

@@ -1,11 +1,11 @@
 // The age conversion, step by step in extended precision; the order of operations is the result.
-#include "year_model.h"
+#include "core/year_model.h"
 
-#include "calendar.h"
-#include "date_format.h"
-#include "errors.h"
-#include "extended.h"
-#include "number_text.h"
+#include "core/calendar.h"
+#include "core/date_format.h"
+#include "core/errors.h"
+#include "core/extended.h"
+#include "core/number_text.h"
 
 namespace aeon {
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "extended.h"
-#include "regional_settings.h"
+#include "core/extended.h"
+#include "core/regional_settings.h"
 
 namespace aeon {
 

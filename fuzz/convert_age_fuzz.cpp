@@ -3,11 +3,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "errors.h"
+#include "core/errors.h"
+#include "core/number_text.h"
+#include "core/utf8.h"
+#include "core/year_model.h"
 #include "fuzz_settings.h"
-#include "number_text.h"
-#include "utf8.h"
-#include "year_model.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3) return 0;

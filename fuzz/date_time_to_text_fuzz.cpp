@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "calendar.h"
-#include "date_format.h"
-#include "errors.h"
-#include "regional_settings.h"
-#include "utf8.h"
+#include "core/calendar.h"
+#include "core/date_format.h"
+#include "core/errors.h"
+#include "core/regional_settings.h"
+#include "core/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);

@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "age_text.h"
-#include "errors.h"
+#include "core/age_text.h"
+#include "core/errors.h"
 #include "fuzz_settings.h"
 
 namespace {

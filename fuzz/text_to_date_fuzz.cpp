@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "calendar.h"
-#include "date_format.h"
-#include "date_text.h"
-#include "errors.h"
+#include "core/calendar.h"
+#include "core/date_format.h"
+#include "core/date_text.h"
+#include "core/errors.h"
 #include "fuzz_settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

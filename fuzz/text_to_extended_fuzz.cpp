@@ -2,9 +2,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "errors.h"
+#include "core/errors.h"
+#include "core/number_text.h"
 #include "fuzz_settings.h"
-#include "number_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 1) return 0;

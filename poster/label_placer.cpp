@@ -1,5 +1,5 @@
 // The label placer: the cheapest free spot for each label, tried row by row.
-#include "label_placer.h"
+#include "poster/label_placer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,5 +1,5 @@
 // Building the calendar's content from the events table, the span and the regional settings.
-#include "poster_content.h"
+#include "poster/poster_content.h"
 
 #include <algorithm>
 #include <charconv>
@@ -7,13 +7,13 @@
 #include <functional>
 #include <string>
 
-#include "age_text.h"
-#include "calendar.h"
-#include "date_format.h"
-#include "extended.h"
-#include "famous_events.h"
-#include "reverse_conversion.h"
-#include "year_model.h"
+#include "core/age_text.h"
+#include "core/calendar.h"
+#include "core/date_format.h"
+#include "core/extended.h"
+#include "core/famous_events.h"
+#include "core/reverse_conversion.h"
+#include "core/year_model.h"
 
 namespace aeon::poster {
 namespace {

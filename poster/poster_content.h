@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "regional_settings.h"
+#include "core/regional_settings.h"
 
 namespace aeon::poster {
 

@@ -1,5 +1,5 @@
 // The poster into a file: QPdfWriter, QSvgGenerator or QImage, through a QSaveFile.
-#include "poster_export.h"
+#include "poster/poster_export.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -8,7 +8,7 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
-#include "poster_painter.h"
+#include "poster/poster_painter.h"
 
 namespace aeon::poster {
 namespace {

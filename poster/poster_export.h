@@ -4,9 +4,9 @@
 #include <QString>
 #include <stdexcept>
 
-#include "poster_file_types.h"
-#include "poster_layout.h"
-#include "regional_settings.h"
+#include "core/regional_settings.h"
+#include "poster/poster_file_types.h"
+#include "poster/poster_layout.h"
 
 namespace aeon::poster {
 

@@ -1,7 +1,7 @@
 // Placing titles, time lines, event labels, the before-the-year panel and the sources.
-#include "poster_layout.h"
+#include "poster/poster_layout.h"
 
-#include "label_placer.h"
+#include "poster/label_placer.h"
 
 #include <QLineF>
 #include <algorithm>

@@ -11,8 +11,8 @@
 #include <optional>
 #include <vector>
 
-#include "poster_content.h"
-#include "poster_file_types.h"
+#include "poster/poster_content.h"
+#include "poster/poster_file_types.h"
 
 namespace aeon::poster {
 

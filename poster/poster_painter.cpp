@@ -1,5 +1,5 @@
 // Painting the laid-out calendar with QPainter: bars, cells, ties, leaders, labels and text.
-#include "poster_painter.h"
+#include "poster/poster_painter.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

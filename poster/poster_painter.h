@@ -4,7 +4,7 @@
 #include <QFont>
 #include <optional>
 
-#include "poster_layout.h"
+#include "poster/poster_layout.h"
 
 class QPainter;
 

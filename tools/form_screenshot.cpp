@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "main.h"
-#include "regional_settings.h"
-#include "year_model.h"
+#include "core/regional_settings.h"
+#include "core/year_model.h"
+#include "ui/main.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) {

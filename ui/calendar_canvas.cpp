@@ -1,5 +1,5 @@
 // Laying out and painting one time line at the widget's size, and reading the pointer on it.
-#include "calendar_canvas.h"
+#include "ui/calendar_canvas.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -7,7 +7,7 @@
 #include <QWheelEvent>
 #include <algorithm>
 
-#include "poster_painter.h"
+#include "poster/poster_painter.h"
 
 using aeon::poster::Level;
 

@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <optional>
 
-#include "poster_content.h"
-#include "poster_layout.h"
+#include "poster/poster_content.h"
+#include "poster/poster_layout.h"
 
 class CalendarCanvas : public QWidget {
     Q_OBJECT

@@ -1,5 +1,5 @@
 // The calendar window's controls and keys, and how the main window opens it.
-#include "calendar_window.h"
+#include "ui/calendar_window.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -17,10 +17,10 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
-#include "calendar_canvas.h"
-#include "handler_guard.h"
-#include "poster_export.h"
-#include "regional_settings.h"
+#include "core/regional_settings.h"
+#include "poster/poster_export.h"
+#include "ui/calendar_canvas.h"
+#include "ui/handler_guard.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Accessible objects for the window and its result labels.
-#include "form_accessibility.h"
+#include "ui/form_accessibility.h"
 
 #include <QAccessibleWidget>
 #include <QLabel>

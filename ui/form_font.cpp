@@ -1,5 +1,5 @@
 // Font set-up and proportional scaling of a fixed-layout form.
-#include "form_font.h"
+#include "ui/form_font.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>

@@ -1,11 +1,11 @@
 // The process-wide error hook behind every guarded handler.
-#include "handler_guard.h"
+#include "ui/handler_guard.h"
 
 #include <cstdio>
 #include <string>
 #include <utility>
 
-#include "errors.h"
+#include "core/errors.h"
 
 namespace aeon::ui {
 namespace {

@@ -1,5 +1,5 @@
 // TMainForm's behaviour: enabling buttons, converting a row, clearing rows on a model change.
-#include "main.h"
+#include "ui/main.h"
 
 #include <utility>
 
@@ -8,11 +8,11 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-#include "calendar_window.h"
-#include "form_accessibility.h"
-#include "form_font.h"
-#include "handler_guard.h"
-#include "result_room.h"
+#include "ui/calendar_window.h"
+#include "ui/form_accessibility.h"
+#include "ui/form_font.h"
+#include "ui/handler_guard.h"
+#include "ui/result_room.h"
 #include "ui_mainform.h"
 
 TMainForm* MainForm = nullptr;

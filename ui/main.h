@@ -5,8 +5,8 @@
 #include <array>
 #include <memory>
 
-#include "selector_keys.h"
-#include "year_model.h"
+#include "core/year_model.h"
+#include "ui/selector_keys.h"
 
 class QLabel;
 class QLineEdit;

@@ -1,5 +1,5 @@
 // Widening the client area to the result labels.
-#include "result_room.h"
+#include "ui/result_room.h"
 
 #include <QLabel>
 #include <algorithm>

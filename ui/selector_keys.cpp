@@ -1,5 +1,5 @@
 // Drop-down list keys as a desktop list box answers them, independent of Qt's own search.
-#include "selector_keys.h"
+#include "ui/selector_keys.h"
 
 #include <QComboBox>
 #include <QKeyEvent>

@@ -13,15 +13,15 @@
 #include <memory>
 #include <optional>
 
-#include "application.h"
-#include "crash_reporter.h"
-#include "error_dialog.h"
-#include "error_report.h"
-#include "errors.h"
-#include "handler_guard.h"
-#include "main.h"
-#include "regional_settings.h"
-#include "report_log.h"
+#include "app/application.h"
+#include "app/crash_reporter.h"
+#include "app/error_dialog.h"
+#include "app/error_report.h"
+#include "app/report_log.h"
+#include "core/errors.h"
+#include "core/regional_settings.h"
+#include "ui/handler_guard.h"
+#include "ui/main.h"
 
 using aeon::app::CrashReporter;
 using aeon::app::ErrorDialog;

@@ -1,8 +1,8 @@
 // The error dialog's stacking: above the program's always-on-top window, never hidden by it.
 #include <QtTest>
 
-#include "error_dialog.h"
-#include "main.h"
+#include "app/error_dialog.h"
+#include "ui/main.h"
 
 using aeon::app::ErrorDialog;
 

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "crash_reporter.h"
+#include "app/crash_reporter.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include <csignal>
 #include <functional>
 
-#include "report_log.h"
+#include "app/report_log.h"
 
 using aeon::app::ReportLog;
 

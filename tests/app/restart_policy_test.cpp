@@ -1,6 +1,6 @@
 // The restart policy with an injected clock: the offer from the fourth error, the ten-in-a-minute
 // rule.
-#include "restart_policy.h"
+#include "app/restart_policy.h"
 
 #include <gtest/gtest.h>
 

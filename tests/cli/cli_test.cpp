@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
-#include "batch_line.h"
-#include "cli_options.h"
-#include "famous_events.h"
-#include "utf8.h"
-#include "year_model.h"
+#include "cli/batch_line.h"
+#include "cli/cli_options.h"
+#include "core/famous_events.h"
+#include "core/utf8.h"
+#include "core/year_model.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "date_text.h"
-#include "errors.h"
-#include "posix_locale_mapping.h"
-#include "reverse_conversion.h"
-#include "year_model.h"
+#include "core/date_text.h"
+#include "core/errors.h"
+#include "core/posix_locale_mapping.h"
+#include "core/reverse_conversion.h"
+#include "core/year_model.h"
 
 namespace aeon {
 namespace {

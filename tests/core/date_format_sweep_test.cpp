@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "date_format.h"
-#include "regional_settings.h"
+#include "core/date_format.h"
+#include "core/regional_settings.h"
 
 namespace aeon {
 namespace {

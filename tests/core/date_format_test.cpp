@@ -1,10 +1,10 @@
 // The date-time renderer: every token of the pattern language, nesting, 12-hour rules and the cut.
-#include "date_format.h"
+#include "core/date_format.h"
 
 #include <gtest/gtest.h>
 
-#include "calendar.h"
-#include "errors.h"
+#include "core/calendar.h"
+#include "core/errors.h"
 
 namespace aeon {
 namespace {

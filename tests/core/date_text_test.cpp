@@ -1,10 +1,10 @@
 // The date reader: orders, separators, two-digit years and the date error.
-#include "date_text.h"
+#include "core/date_text.h"
 
 #include <gtest/gtest.h>
 
-#include "calendar.h"
-#include "errors.h"
+#include "core/calendar.h"
+#include "core/errors.h"
 
 namespace aeon {
 namespace {

@@ -1,15 +1,15 @@
 // Reading back written date-time texts under many pattern shapes, and ISO 8601.
-#include "date_time_reader.h"
-#include "iso_date_time.h"
+#include "core/date_time_reader.h"
+#include "core/iso_date_time.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "calendar.h"
-#include "date_format.h"
-#include "errors.h"
+#include "core/calendar.h"
+#include "core/date_format.h"
+#include "core/errors.h"
 
 namespace aeon {
 namespace {

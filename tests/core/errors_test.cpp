@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "errors.h"
-#include "number_text.h"
-#include "regional_settings.h"
+#include "core/errors.h"
+#include "core/number_text.h"
+#include "core/regional_settings.h"
 
 namespace {
 

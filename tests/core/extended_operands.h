@@ -5,7 +5,7 @@
 #include <random>
 #include <utility>
 
-#include "extended.h"
+#include "core/extended.h"
 
 namespace aeon::testing {
 

@@ -1,5 +1,5 @@
 // Extended: bit-for-bit against x87 hardware where it exists, and known values everywhere.
-#include "extended.h"
+#include "core/extended.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "regional_settings.h"
+#include "core/locale_reader.h"
+#include "core/regional_settings.h"
 
 namespace aeon {
 namespace {

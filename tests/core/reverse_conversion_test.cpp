@@ -1,5 +1,5 @@
 // Reverse conversion: every age inside the returned interval converts back to its second.
-#include "reverse_conversion.h"
+#include "core/reverse_conversion.h"
 
 #include <gtest/gtest.h>
 
@@ -10,11 +10,11 @@
 #include <cstdlib>
 #include <random>
 
-#include "age_text.h"
-#include "date_text.h"
-#include "errors.h"
-#include "famous_events.h"
-#include "number_text.h"
+#include "core/age_text.h"
+#include "core/date_text.h"
+#include "core/errors.h"
+#include "core/famous_events.h"
+#include "core/number_text.h"
 
 namespace aeon {
 namespace {

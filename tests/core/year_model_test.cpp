@@ -1,12 +1,12 @@
 // The age conversion under German settings: the reference cases, the edges and the errors.
-#include "year_model.h"
+#include "core/year_model.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "errors.h"
-#include "number_text.h"
+#include "core/errors.h"
+#include "core/number_text.h"
 
 namespace aeon {
 namespace {

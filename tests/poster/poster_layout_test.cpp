@@ -3,13 +3,14 @@
 #include <QtTest>
 #include <string>
 
-#include "extended.h"
-#include "famous_events.h"
-#include "poster_content.h"
-#include "poster_layout.h"
-#include "poster_painter.h"
-#include "regional_settings.h"
-#include "year_model.h"
+#include "core/extended.h"
+#include "core/famous_events.h"
+#include "core/locale_reader.h"
+#include "core/regional_settings.h"
+#include "core/year_model.h"
+#include "poster/poster_content.h"
+#include "poster/poster_layout.h"
+#include "poster/poster_painter.h"
 
 using namespace aeon::poster;
 

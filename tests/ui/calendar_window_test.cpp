@@ -12,14 +12,14 @@
 #include <QtTest>
 #include <memory>
 
-#include "calendar_canvas.h"
-#include "calendar_window.h"
-#include "errors.h"
-#include "handler_guard.h"
-#include "main.h"
-#include "poster_content.h"
-#include "regional_settings.h"
-#include "year_model.h"
+#include "core/errors.h"
+#include "core/regional_settings.h"
+#include "core/year_model.h"
+#include "poster/poster_content.h"
+#include "ui/calendar_canvas.h"
+#include "ui/calendar_window.h"
+#include "ui/handler_guard.h"
+#include "ui/main.h"
 
 using aeon::poster::Level;
 

@@ -11,11 +11,11 @@
 #include <QtTest>
 #include <memory>
 
-#include "form_font.h"
-#include "handler_guard.h"
-#include "main.h"
-#include "regional_settings.h"
-#include "year_model.h"
+#include "core/regional_settings.h"
+#include "core/year_model.h"
+#include "ui/form_font.h"
+#include "ui/handler_guard.h"
+#include "ui/main.h"
 
 namespace {
 

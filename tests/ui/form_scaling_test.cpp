@@ -1,7 +1,7 @@
 // Form scaling: at 144 dpi the font grows by 144/96 and the layout by its text height / 13.
 #include <QtTest>
 
-#include "form_font.h"
+#include "ui/form_font.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The error hook's fall-back: without a reporter, a handler's error is one line on stderr.
-#include "handler_guard.h"
+#include "ui/handler_guard.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "errors.h"
+#include "core/errors.h"
 
 namespace {
 
