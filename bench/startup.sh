@@ -12,36 +12,13 @@ runs=${1:-9}
 build=${2:-build/default}
 session=${AEONARIUM_BENCH_SESSION:-full}
 
-pids=()
-cleanup() {
-  for ((k = ${#pids[@]} - 1; k >= 0; k--)); do kill "${pids[k]}" 2>/dev/null || true; done
-}
-trap cleanup EXIT
-
-for n in $(seq 150 199); do [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }; done
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
+source scripts/lib.sh
 if [ "$session" = full ]; then
-  # A session bus of our own, the accessibility bus on it, and accessibility switched on, as
-  # a desktop with assistive technology enabled has it; then the window manager.
-  eval "$(dbus-launch --sh-syntax)"
-  pids+=("$DBUS_SESSION_BUS_PID")
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-  pids+=($!)
-  for _ in $(seq 50); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-      >/dev/null 2>&1 && break
-    sleep 0.1
-  done
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-    variant:boolean:true >/dev/null
-  openbox >/dev/null 2>&1 &
-  pids+=($!)
-  sleep 0.5
+  start_desktop_session 150 199
+  trap stop_desktop_session EXIT
+else
+  start_display 150 199
+  trap 'kill $xvfb_pid 2>/dev/null' EXIT
 fi
 export LC_ALL=C
 

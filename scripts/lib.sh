@@ -29,29 +29,31 @@ start_display() {
   return 1
 }
 
-# start_desktop_session FIRST LAST: a display (see start_display) with the openbox window manager,
-# a session bus and the accessibility bus switched on, as a desktop running a screen reader has.
-# stop_desktop_session ends all of it.
+# start_desktop_session FIRST LAST: a display (see start_display), a session bus with the
+# accessibility bus switched on, as a desktop running a screen reader has, and the openbox window
+# manager. stop_desktop_session ends all of it, newest first.
 session_pids=()
 start_desktop_session() {
   start_display "$1" "$2" || return 1
   session_pids+=("$xvfb_pid")
-  openbox >/dev/null 2>&1 &
-  session_pids+=($!)
   eval "$(dbus-launch --sh-syntax)"
   session_pids+=("$DBUS_SESSION_BUS_PID")
-  /usr/libexec/at-spi-bus-launcher >/dev/null 2>&1 &
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   session_pids+=($!)
   for _ in $(seq 50); do
-    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus \
-      org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
-      variant:boolean:true >/dev/null 2>&1 && break
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+      >/dev/null 2>&1 && break
     sleep 0.1
   done
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+    variant:boolean:true >/dev/null 2>&1
+  openbox >/dev/null 2>&1 &
+  session_pids+=($!)
   sleep 0.5
 }
 stop_desktop_session() {
-  local p
-  for p in "${session_pids[@]}"; do kill "$p" 2>/dev/null; done
+  local k
+  for ((k = ${#session_pids[@]} - 1; k >= 0; k--)); do kill "${session_pids[k]}" 2>/dev/null; done
   session_pids=()
 }
