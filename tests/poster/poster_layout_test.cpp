@@ -8,6 +8,7 @@
 #include "core/locale_reader.h"
 #include "core/regional_settings.h"
 #include "core/year_model.h"
+#include "poster/label_placer.h"
 #include "poster/poster_content.h"
 #include "poster/poster_layout.h"
 #include "poster/poster_painter.h"
@@ -28,19 +29,6 @@ aeon::RegionalSettings settingsOf(const QByteArray& locale) {
 
 QString describe(const QRectF& r) {
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
-}
-
-bool crosses(const QLineF& line, const QRectF& rect) {
-    const QRectF inner = rect.adjusted(0.5, 0.5, -0.5, -0.5);
-    if (inner.contains(line.p1()) || inner.contains(line.p2())) return true;
-    const QLineF edges[] = {{inner.topLeft(), inner.topRight()},
-                            {inner.topRight(), inner.bottomRight()},
-                            {inner.bottomRight(), inner.bottomLeft()},
-                            {inner.bottomLeft(), inner.topLeft()}};
-    for (const QLineF& edge : edges) {
-        if (line.intersects(edge, nullptr) == QLineF::BoundedIntersection) return true;
-    }
-    return false;
 }
 
 // No text touches another, every text and label lies on the page, no leader line crosses a
@@ -70,7 +58,7 @@ void expectNothingOverlaps(const PosterLayout& layout) {
                 qPrintable(QStringLiteral("labels %1 and %2 overlap").arg(a.event).arg(b.event)));
             if (!a.inPanel) {
                 QVERIFY2(
-                    !crosses(QLineF(a.anchor, a.attach), b.box),
+                    !aeon::poster::crosses(QLineF(a.anchor, a.attach), b.box),
                     qPrintable(
                         QStringLiteral("leader of %1 crosses label %2").arg(a.event).arg(b.event)));
             }

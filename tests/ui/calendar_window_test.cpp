@@ -15,6 +15,7 @@
 #include "core/errors.h"
 #include "core/regional_settings.h"
 #include "core/year_model.h"
+#include "form_controls.h"
 #include "poster/poster_content.h"
 #include "ui/calendar_canvas.h"
 #include "ui/calendar_window.h"
@@ -59,14 +60,7 @@ class CalendarWindowTest : public QObject {
     void init() {
         aeon::setCurrentRegionalSettings(aeon::RegionalSettings::german());
         aeon::SelectYearModel(0);
-        errors.clear();
-        aeon::ui::setErrorHook([this](std::exception_ptr error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const std::exception& e) {
-                errors << QString::fromUtf8(e.what());
-            }
-        });
+        collectHandlerErrors(errors);
         form = std::make_unique<TMainForm>();
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));

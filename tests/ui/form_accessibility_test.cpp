@@ -13,27 +13,12 @@
 
 #include "core/regional_settings.h"
 #include "core/year_model.h"
+#include "form_controls.h"
 #include "ui/form_font.h"
 #include "ui/handler_guard.h"
 #include "ui/main.h"
 
 namespace {
-
-// The six rows top to bottom: box, button, result label and the unit the row converts.
-struct RowNames {
-    const char* edit;
-    const char* button;
-    const char* result;
-    const char* unit;
-};
-constexpr RowNames kRows[] = {
-    {"Edit6", "Button6", "Label16", "Milliarden Jahre"},
-    {"Edit1", "Button1", "Label17", "Millionen Jahre"},
-    {"Edit2", "Button2", "Label18", "Hunderttausend Jahre"},
-    {"Edit3", "Button3", "Label19", "Tausend Jahre"},
-    {"Edit4", "Button4", "Label20", "Hundert Jahre"},
-    {"Edit5", "Button5", "Label21", "Jahre"},
-};
 
 // German settings whose afternoon marker is long enough to run past the designed width.
 aeon::RegionalSettings settingsWithWideResults() {
@@ -46,23 +31,10 @@ aeon::RegionalSettings settingsWithWideResults() {
 
 }  // namespace
 
-class FormAccessibilityTest : public QObject {
+class FormAccessibilityTest : public QObject, FormControls {
     Q_OBJECT
 
   private:
-    std::unique_ptr<TMainForm> form;
-
-    template <typename T>
-    T* child(const char* name) const {
-        T* widget = form->findChild<T*>(QString::fromLatin1(name));
-        if (widget == nullptr) qFatal("no control %s", name);
-        return widget;
-    }
-    QLineEdit* edit(int row) const { return child<QLineEdit>(kRows[row].edit); }
-    QPushButton* button(int row) const { return child<QPushButton>(kRows[row].button); }
-    QLabel* result(int row) const { return child<QLabel>(kRows[row].result); }
-    QComboBox* selector() const { return child<QComboBox>("ComboBox1"); }
-
     void convert(int row, const QString& age) {
         QTest::mouseClick(edit(row), Qt::LeftButton);
         QTest::keyClicks(edit(row), age);

@@ -13,6 +13,7 @@
 #include "core/errors.h"
 #include "core/regional_settings.h"
 #include "core/year_model.h"
+#include "form_controls.h"
 #include "ui/form_font.h"
 #include "ui/handler_guard.h"
 #include "ui/main.h"
@@ -21,37 +22,15 @@ namespace {
 
 const QString kBlank = QStringLiteral("--");
 
-// The six rows top to bottom: box, button, result label.
-struct RowNames {
-    const char* edit;
-    const char* button;
-    const char* result;
-};
-constexpr RowNames kRows[] = {{"Edit6", "Button6", "Label16"}, {"Edit1", "Button1", "Label17"},
-                              {"Edit2", "Button2", "Label18"}, {"Edit3", "Button3", "Label19"},
-                              {"Edit4", "Button4", "Label20"}, {"Edit5", "Button5", "Label21"}};
-
 }  // namespace
 
-class MainFormTest : public QObject {
+class MainFormTest : public QObject, FormControls {
     Q_OBJECT
 
   private:
-    std::unique_ptr<TMainForm> form;
     QStringList errors;
     // The selector's typed search runs on this clock, moved on by hand.
     std::chrono::steady_clock::time_point now{};
-
-    template <typename T>
-    T* child(const char* name) const {
-        T* widget = form->findChild<T*>(QString::fromLatin1(name));
-        if (widget == nullptr) qFatal("no control %s", name);
-        return widget;
-    }
-    QLineEdit* edit(int row) const { return child<QLineEdit>(kRows[row].edit); }
-    QPushButton* button(int row) const { return child<QPushButton>(kRows[row].button); }
-    QLabel* result(int row) const { return child<QLabel>(kRows[row].result); }
-    QComboBox* selector() const { return child<QComboBox>("ComboBox1"); }
 
     void enter(int row, const QString& text) {
         QTest::mouseClick(edit(row), Qt::LeftButton);
@@ -75,14 +54,7 @@ class MainFormTest : public QObject {
     void init() {
         aeon::setCurrentRegionalSettings(aeon::RegionalSettings::german());
         aeon::SelectYearModel(0);
-        errors.clear();
-        aeon::ui::setErrorHook([this](std::exception_ptr error) {
-            try {
-                std::rethrow_exception(error);
-            } catch (const aeon::ConversionError& e) {
-                errors << QString::fromUtf8(e.kindName()) + ": " + QString::fromUtf8(e.what());
-            }
-        });
+        collectHandlerErrors(errors);
         form = std::make_unique<TMainForm>(nullptr, [this] { return now; });
         form->show();
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
