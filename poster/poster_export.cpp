@@ -1,6 +1,9 @@
-// The poster into a file: QPdfWriter, QSvgGenerator or QImage, through a QSaveFile.
+// The poster into a file: QPdfWriter, QSvgGenerator or QImage into memory, then one checked
+// write through a QSaveFile, so that a full disk never leaves a cut-off poster behind.
 #include "poster/poster_export.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -37,13 +40,14 @@ void writePoster(const QString& path, PosterFormat format, Paper paper, int mode
         layoutPoster(content, page, fontMeasure(page),
                      {Level::Year, Level::December, Level::LastDay, Level::LastMinutes});
 
-    QSaveFile file(path);
     if (QFileInfo(path).isDir()) fail(path, QStringLiteral("Das ist ein Ordner."));
-    if (!file.open(QIODevice::WriteOnly)) fail(path, file.errorString());
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     const QSizeF millimetres = page.size / 10.0;
     switch (format) {
         case PosterFormat::Pdf: {
-            QPdfWriter writer(&file);
+            QPdfWriter writer(&buffer);
             writer.setPageSize(QPageSize(millimetres, QPageSize::Millimeter));
             writer.setPageMargins(QMarginsF(0, 0, 0, 0));
             writer.setResolution(1200);
@@ -54,7 +58,7 @@ void writePoster(const QString& path, PosterFormat format, Paper paper, int mode
         }
         case PosterFormat::Svg: {
             QSvgGenerator generator;
-            generator.setOutputDevice(&file);
+            generator.setOutputDevice(&buffer);
             generator.setResolution(254);  // one layout unit is a tenth of a millimetre
             generator.setSize(page.size.toSize());
             generator.setViewBox(QRectF(QPointF(0, 0), page.size));
@@ -72,11 +76,24 @@ void writePoster(const QString& path, PosterFormat format, Paper paper, int mode
             image.setDotsPerMeterX(dotsPerMetre);
             image.setDotsPerMeterY(dotsPerMetre);
             paintScaled(image, pixels.width(), content, layout, page);
-            if (!image.save(&file, "PNG")) fail(path, file.errorString());
+            image.save(&buffer, "PNG");
             break;
         }
     }
-    if (file.error() != QFileDevice::NoError) fail(path, file.errorString());
+    buffer.close();
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) fail(path, file.errorString());
+    // A full disk or a file-size limit can cut a write short without an error of its own.
+    if (file.write(bytes) != bytes.size() || !file.flush() ||
+        file.error() != QFileDevice::NoError) {
+        const QString reason =
+            file.error() != QFileDevice::NoError
+                ? file.errorString()
+                : QStringLiteral("Es ließ sich nicht alles schreiben (Platte voll?).");
+        file.cancelWriting();
+        fail(path, reason);
+    }
     if (!file.commit()) fail(path, file.errorString());
 }
 

@@ -92,5 +92,19 @@ echo old >"$work/replace.pdf"
 check "replaces an existing file" run de_DE.UTF-8 --poster "$work/replace.pdf"
 check "the replaced file is a PDF" grep -q '^%PDF' "$work/replace.pdf"
 
+# A full disk (here a file-size limit) in the middle of a poster: exit 1, the earlier poster
+# stays byte for byte, no temporary file is left, whatever the format.
+full=$work/full
+mkdir "$full"
+for format in pdf svg png; do
+  echo "earlier poster" >"$full/poster.$format"
+  (trap '' XFSZ; prlimit --fsize=30000 env -i PATH="$PATH" LC_ALL=de_DE.UTF-8 "$cli" \
+    --poster "$full/poster.$format" >/dev/null 2>"$work/out")
+  check "full disk, $format: exit 1" test $? -eq 1
+  check "full disk, $format: the earlier poster is kept" \
+    test "$(cat "$full/poster.$format")" = "earlier poster"
+done
+check "full disk: no temporary file left" test "$(ls -A "$full" | wc -l)" -eq 3
+
 echo "passed $passed, failed $failed"
 [ "$failed" -eq 0 ]
