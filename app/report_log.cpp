@@ -50,7 +50,10 @@ QStringList ReportLog::splitReports(const QString& text, QString* unrecognised) 
 QString ReportLog::append(const QString& report, QString* failure) const {
     QStringList reasons;
     const QString fallback = QDir(fallbackFolder_).filePath(QFileInfo(primaryPath_).fileName());
-    for (const QString& path : {primaryPath_, fallback}) {
+    QStringList places{primaryPath_};
+    // A copy installed for the whole system keeps its log in the fall-back folder already.
+    if (fallback != primaryPath_) places << fallback;
+    for (const QString& path : places) {
         try {
             if (path == fallback && !QDir().mkpath(fallbackFolder_)) {
                 reasons << fallbackFolder_ + QStringLiteral(": Ordner kann nicht angelegt werden");

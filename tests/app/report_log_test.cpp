@@ -109,6 +109,22 @@ class ReportLogTest : public QObject {
         QCOMPARE(reportsIn(written).size(), 1);
     }
 
+    // An installed copy keeps its log in the data folder itself: the folder is made on the first
+    // report, and a log that cannot be used there is tried once and named once.
+    void aLogInTheDataFolderItselfIsMadeThereAndTriedOnce() {
+        const QString inData = QDir(fallback()).filePath(QStringLiteral("aeonarium.elf"));
+        const ReportLog log(inData, fallback());
+        QCOMPARE(log.append(report(QStringLiteral("a"))), inData);
+        QCOMPARE(reportsIn(inData).size(), 1);
+
+        QVERIFY(QFile::remove(inData));
+        QVERIFY(QDir().mkpath(inData));  // a folder where the file should be
+        QString failure;
+        QVERIFY(log.append(report(QStringLiteral("b")), &failure).isEmpty());
+        QVERIFY2(!failure.isEmpty() && !failure.contains(QStringLiteral("; ")),
+                 qPrintable(failure));
+    }
+
     void aHeaderInsideAReportDoesNotSplitIt() {
         const ReportLog log(logPath(), fallback());
         QCOMPARE(log.append(QStringLiteral("%1\nMeldung: '%1' ist kein gültiger Gleitkommawert\n")
