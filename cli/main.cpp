@@ -52,7 +52,8 @@ int run(int argc, char** argv) {
             std::cout << "aeonarium-cli " AEONARIUM_VERSION "\n";
             return EXIT_SUCCESS;
         case aeon::cli::Action::UsageError:
-            std::cerr << aeon::cli::usageErrorLine(parsed.error) << '\n';
+            // The error may quote an argument: never let it drive the terminal.
+            std::cerr << aeon::cli::escapeField(aeon::cli::usageErrorLine(parsed.error)) << '\n';
             return 2;
         case aeon::cli::Action::Batch:
             return aeon::cli::runBatch(std::cin, std::cout, std::cerr);

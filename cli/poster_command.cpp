@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "cli/batch_line.h"
 #include "core/errors.h"
 #include "core/regional_settings.h"
 #include "poster/poster_export.h"
@@ -36,10 +37,10 @@ int runPoster(const Options& options, int& argc, char** argv) {
                             options.model, currentRegionalSettings());
         return EXIT_SUCCESS;
     } catch (const poster::PosterWriteError& error) {
-        std::cerr << error.what() << '\n';
+        std::cerr << escapeField(error.what()) << '\n';
         return EXIT_FAILURE;
     } catch (const ConversionError& error) {
-        std::cerr << error.kindName() << ": " << error.what() << '\n';
+        std::cerr << error.kindName() << ": " << escapeField(error.what()) << '\n';
         return EXIT_FAILURE;
     }
 }

@@ -110,6 +110,8 @@ TEST(CliExecutable, UsageErrorsSayWhatWasWrongInOneLineAndExitTwo) {
         {"--frobnicate millions 5", "Unbekannte Option / unknown option: --frobnicate"},
         {"millions 5 6", "ZEILE und ALTER erwartet / expected ROW and AGE"},
         {"--batch millions", "Keine weiteren Argumente erwartet / no further arguments expected"},
+        // An argument that would drive the terminal is echoed escaped.
+        {"\"$(printf '\\033]0;x\\007')\" 5", "Unbekannte Zeile / unknown row: \\e]0;x\\x07"},
     };
     for (const auto& c : cases) {
         const CliRun run = runCli("de_DE.UTF-8", c.arguments);
