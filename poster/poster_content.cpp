@@ -188,9 +188,8 @@ PosterContent posterContent(int model, const RegionalSettings& settings) {
         event.age = q(describeAge(static_cast<double>(famous.yearsAgo), settings));
         event.beforeYear = precedesModelYear(info.model, AgeRow::Years, age);
         event.second = ageToYearSecond(info.model, AgeRow::Years, age);
-        event.when = event.beforeYear ? kBeforeModelYear
-                                      : q(ConvertAge(info.model, AgeRow::Years,
-                                                     std::to_string(famous.yearsAgo), settings));
+        event.when =
+            q(ConvertAge(info.model, AgeRow::Years, std::to_string(famous.yearsAgo), settings));
         content.events.push_back(event);
     }
 

@@ -20,7 +20,7 @@ inline constexpr std::int64_t kYearEndSecond = 365 * 86'400;
 struct PosterEvent {
     QString name;
     QString age;              // as the events table writes it: "vor 66 Millionen Jahren"
-    QString when;             // the conversion's date-time text, or kBeforeModelYear
+    QString when;             // the conversion's date-time text, as the events table has it
     QString source;           // short citation of the age
     std::int64_t second = 0;  // second of the model year; negative before it begins
     bool beforeYear = false;
@@ -28,6 +28,13 @@ struct PosterEvent {
 };
 
 inline const QString kBeforeModelYear = QStringLiteral("vor Beginn des Modelljahres");
+
+// An event's date-time as a reader hears or sees it alone, marked where it lies before the model
+// year (on the poster the panel's heading says so).
+inline QString markedWhen(const PosterEvent& event) {
+    return event.beforeYear ? event.when + QStringLiteral(" (") + kBeforeModelYear + QChar(')')
+                            : event.when;
+}
 
 struct Segment {  // a cell of a time line, named inside it: a month, a day, an hour
     std::int64_t from, to;

@@ -139,8 +139,9 @@ PosterLayout layoutPoster(const PosterContent& content, const PageFormat& page,
         for (const std::size_t i : early) {
             const TextExtent name = measure(TextRole::EventName, content.events[i].name);
             const TextExtent age = measure(TextRole::EventDetail, content.events[i].age);
-            panelWidth = std::max({panelWidth, name.width, age.width});
-            panelHeight += name.height + age.height + 2 * metrics.pad;
+            const TextExtent when = measure(TextRole::EventDetail, content.events[i].when);
+            panelWidth = std::max({panelWidth, name.width, age.width, when.width});
+            panelHeight += name.height + age.height + when.height + 2 * metrics.pad;
         }
         panelWidth += 2 * metrics.pad;
         panelHeight += 2 * metrics.pad;
@@ -258,9 +259,11 @@ PosterLayout layoutPoster(const PosterContent& content, const PageFormat& page,
                 const QRectF name = place(TextRole::EventName, content.events[i].name, at);
                 const QRectF age =
                     place(TextRole::EventDetail, content.events[i].age, name.bottomLeft());
-                const QRectF entry = name.united(age);
+                const QRectF when =
+                    place(TextRole::EventDetail, content.events[i].when, age.bottomLeft());
+                const QRectF entry = name.united(age).united(when);
                 layout.labels.push_back({i, entry, entry.topLeft(), entry.topLeft(), true});
-                at.ry() = age.bottom() + 2 * metrics.pad;
+                at.ry() = when.bottom() + 2 * metrics.pad;
             }
         }
         layout.lines.push_back(lineLayout);

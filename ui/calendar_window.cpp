@@ -37,7 +37,8 @@ void guardedRun(Action&& action) {
 }
 
 QString eventLine(const aeon::poster::PosterEvent& event) {
-    return event.name + QStringLiteral(", ") + event.age + QStringLiteral(", ") + event.when;
+    return event.name + QStringLiteral(", ") + event.age + QStringLiteral(", ") +
+           aeon::poster::markedWhen(event);
 }
 
 }  // namespace
@@ -161,8 +162,9 @@ void CosmicCalendarWindow::fillEventList() {
 
 void CosmicCalendarWindow::showEventDetails(std::size_t event) {
     const auto& shown = canvas_->content().events[event];
-    details_->setText(shown.name + QChar('\n') + shown.age + QChar('\n') + shown.when +
-                      QStringLiteral("\nQuelle: ") + shown.source);
+    details_->setText(shown.name + QChar('\n') + shown.age + QChar('\n') +
+                      aeon::poster::markedWhen(shown) + QStringLiteral("\nQuelle: ") +
+                      shown.source);
     for (int row = 0; row < events_->count(); ++row) {
         if (events_->item(row)->data(Qt::UserRole).value<qulonglong>() == event) {
             const QSignalBlocker blocker(events_);

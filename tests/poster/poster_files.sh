@@ -30,12 +30,10 @@ for locale in de_DE.UTF-8 en_US.UTF-8; do
       events=$((events + 1))
       grep -qF -- "$name" <<<"$text" || missing+=" name:$name"
       if [ "$model" = 1 ] && [[ $name =~ $early_cosmic ]]; then
+        # Apart in the panel headed so, with the date the events table gives beside its mark.
         grep -qF "vor Beginn des Modelljahres" <<<"$text" || missing+=" early:$name"
-        [ "$when" = "vor Beginn des Modelljahres" ] || ! grep -qF -- "$when" <<<"$text" ||
-          missing+=" wrong-date:$name"
-      else
-        grep -qF -- "$when" <<<"$text" || missing+=" when:$name=$when"
       fi
+      grep -qF -- "$when" <<<"$text" || missing+=" when:$name=$when"
     done < <(run "$locale" --model "$model" --events | tail -n +2 |
              sed -E 's/  +/\t/g' | cut -f1,3)
     check "$case: every name and date-time in the PDF's text" test -z "$missing" -a "$events" -ge 20

@@ -120,11 +120,11 @@ class PosterLayoutTest : public QObject {
             QCOMPARE(count, 1);
             const bool early = aeon::precedesModelYear(yearModel, aeon::AgeRow::Years,
                                                        aeon::Extended::fromInt(famous.yearsAgo));
-            const QString when = early ? QStringLiteral("vor Beginn des Modelljahres")
-                                       : QString::fromStdString(aeon::ConvertAge(
-                                             yearModel, aeon::AgeRow::Years,
-                                             std::to_string(famous.yearsAgo), settings));
+            // Every date-time is the conversion's own text, the early ones' too (in their panel).
+            const QString when = QString::fromStdString(aeon::ConvertAge(
+                yearModel, aeon::AgeRow::Years, std::to_string(famous.yearsAgo), settings));
             QCOMPARE(content.events[i].when, when);
+            QCOMPARE(content.events[i].beforeYear, early);
             QVERIFY(shows(layout,
                           QString::fromUtf8(famous.name.data(), qsizetype(famous.name.size()))));
             QVERIFY(shows(layout, content.events[i].age));

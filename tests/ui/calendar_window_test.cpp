@@ -115,7 +115,8 @@ class CalendarWindowTest : public QObject {
         auto* list = part<QListWidget>("events");
         QCOMPARE(
             list->item(0)->text(),
-            QStringLiteral("Urknall, vor 13,798 Milliarden Jahren, vor Beginn des Modelljahres"));
+            QStringLiteral("Urknall, vor 13,798 Milliarden Jahren, 26.11.2013 23:32:13 (vor Beginn "
+                           "des Modelljahres)"));
     }
 
     void levelsByMouseAndKeyboard() {
