@@ -24,8 +24,12 @@ const AgeRowInfo& ageRowInfo(AgeRow row) {
     return kAgeRows[static_cast<std::size_t>(row)];
 }
 
+std::int32_t yearModelIndex(std::int32_t index) {
+    return index == 0 ? 0 : 1;
+}
+
 const YearModelInfo& yearModelInfo(std::int32_t index) {
-    return kYearModels[index == 0 ? 0 : 1];
+    return kYearModels[static_cast<std::size_t>(yearModelIndex(index))];
 }
 
 void SelectYearModel(std::int32_t index) {
@@ -51,7 +55,7 @@ YearSecondResult tryAgeToYearSecond(const YearModel& model, AgeRow row, const Ex
 }
 
 YearSecondResult tryElapsedToYearSecond(const YearModel& model, double elapsed) {
-    const Extended x = Extended::fromDouble(elapsed) * Extended::fromInt(365) *
+    const Extended x = Extended::fromDouble(elapsed) * Extended::fromInt(kDaysInModelYear) *
                        Extended::fromInt(kSecondsPerDay) / Extended::fromDouble(model.SpanSeconds);
     const auto second = x.truncToInt64();
     if (!second) return {0, ArithmeticFault::InvalidOperation};

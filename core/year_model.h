@@ -30,6 +30,7 @@ inline constexpr std::array<YearModelInfo, 2> kYearModels = {{
 }};
 
 // The model at a selector index: 0 is the cosmological year, every other index the cosmic one.
+std::int32_t yearModelIndex(std::int32_t index);  // 0 or 1
 const YearModelInfo& yearModelInfo(std::int32_t index);
 
 enum class AgeRow { Billions, Millions, HundredThousands, Thousands, Hundreds, Years };
@@ -60,6 +61,9 @@ const YearModel& currentYearModel();
 inline constexpr std::int64_t kCalendarStartDay = 42'370;
 inline constexpr double kCalendarStart = static_cast<double>(kCalendarStartDay);
 inline constexpr std::int64_t kSecondsPerDay = 86'400;
+// The model year has 365 days, whatever the calendar year: it ends at midnight before 31.12.2016.
+inline constexpr std::int64_t kDaysInModelYear = 365;
+inline constexpr std::int64_t kSecondsInModelYear = kDaysInModelYear * kSecondsPerDay;
 
 // The conversion, as pure functions of model and settings. Raise EConvertError, EOverflow or
 // EInvalidOp (an instant outside the years 1 to 9999 is an invalid operation too).

@@ -75,12 +75,13 @@ QString roughYears(double years, const RegionalSettings& settings) {
 }
 
 QString scaleText(const YearModel& model, const RegionalSettings& settings) {
-    const double perDay = model.SpanBillionYears * 1e9 / 365.0;
+    const double perDay = model.SpanBillionYears * 1e9 / static_cast<double>(kDaysInModelYear);
     const QString sep = QStringLiteral("   ·   ");
     return QStringLiteral("1 Tag ≈ ") + roughYears(perDay, settings) + sep +
            QStringLiteral("1 Stunde ≈ ") + roughYears(perDay / 24, settings) + sep +
            QStringLiteral("1 Minute ≈ ") + roughYears(perDay / 1'440, settings) + sep +
-           QStringLiteral("1 Sekunde ≈ ") + roughYears(perDay / 86'400, settings);
+           QStringLiteral("1 Sekunde ≈ ") +
+           roughYears(perDay / static_cast<double>(kSecondsPerDay), settings);
 }
 
 // The last time line covers whole minutes, enough to hold every event of the last ten.
@@ -171,7 +172,7 @@ TimeLine lastMinutesLine(std::int64_t minutes, const RegionalSettings& settings)
 PosterContent posterContent(int model, const RegionalSettings& settings) {
     const YearModelInfo& info = yearModelInfo(model);
     PosterContent content;
-    content.model = model == 0 ? 0 : 1;
+    content.model = yearModelIndex(model);
     content.spanText = QString::fromUtf8(info.selectorText.data(),
                                          static_cast<qsizetype>(info.selectorText.size()));
     content.title = QStringLiteral("Kosmischer Kalender – ") + content.spanText;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/regional_settings.h"
+#include "core/year_model.h"
 
 namespace aeon::poster {
 
@@ -15,7 +16,7 @@ enum class Level { Year, December, LastDay, LastMinutes };
 inline constexpr std::size_t kLevelCount = 4;
 
 // The model year runs from second 0 (1 January 2016, 00:00:00) to this second, exclusive.
-inline constexpr std::int64_t kYearEndSecond = 365 * 86'400;
+inline constexpr std::int64_t kYearEndSecond = kSecondsInModelYear;
 
 struct PosterEvent {
     QString name;

@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "core/regional_settings.h"
+#include "core/year_model.h"
 #include "poster/poster_export.h"
 #include "ui/calendar_canvas.h"
 #include "ui/handler_guard.h"
@@ -130,7 +131,7 @@ void CosmicCalendarWindow::showEvent(QShowEvent* event) {
 }
 
 void CosmicCalendarWindow::setModel(int model) {
-    model_ = model == 0 ? 0 : 1;
+    model_ = aeon::yearModelIndex(model);
     canvas_->setContent(aeon::poster::posterContent(model_, aeon::currentRegionalSettings()));
     const auto& content = canvas_->content();
     setWindowTitle(content.title);
