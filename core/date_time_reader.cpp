@@ -112,23 +112,22 @@ void PieceList::add(const PatternProgram& program) {
             case StepKind::TimeSeparator:
                 literal(s_.timeSeparator);
                 break;
+            case StepKind::Era:
+                literal(s_.eraName);
+                break;
             case StepKind::Number:
                 number(step.field, step.digits);
                 break;
             case StepKind::ShortMonthName:
-                names(Field::Month, 1, s_.shortMonthNames);
-                break;
             case StepKind::LongMonthName:
-                names(Field::Month, 1, s_.longMonthNames);
+                names(
+                    Field::Month, 1,
+                    step.kind == StepKind::ShortMonthName ? s_.shortMonthNames : s_.longMonthNames);
                 break;
             case StepKind::ShortDayName:
-                names(Field::Weekday, 0, s_.shortDayNames);
-                break;
             case StepKind::LongDayName:
-                names(Field::Weekday, 0, s_.longDayNames);
-                break;
-            case StepKind::Era:
-                literal(s_.eraName);
+                names(Field::Weekday, 0,
+                      step.kind == StepKind::ShortDayName ? s_.shortDayNames : s_.longDayNames);
                 break;
             case StepKind::MarkerText:
                 names(Field::Afternoon, 0, {s_.timeAMString, s_.timePMString});
