@@ -3,41 +3,13 @@
 
 #include <algorithm>
 
+#include "core/pattern_tokens.h"
+
 namespace aeon {
 namespace {
 
-bool startsWithIgnoringCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i) {
-        const char c = text[i];
-        const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        if (lower != prefix[i]) return false;
-    }
-    return true;
-}
-
-bool isMarkerAt(std::string_view rest) {
-    return startsWithIgnoringCase(rest, "am/pm") || startsWithIgnoringCase(rest, "a/p") ||
-           startsWithIgnoringCase(rest, "ampm");
-}
-
-// Whether the first unquoted h or a after an hour token begins a 12-hour marker.
-bool markerFollows(std::string_view rest) {
-    char quote = 0;
-    for (std::size_t i = 0; i < rest.size(); ++i) {
-        const char c = rest[i];
-        if (quote != 0) {
-            if (c == quote) quote = 0;
-        } else if (c == '\'' || c == '"') {
-            quote = c;
-        } else if (c == 'a' || c == 'A') {
-            return isMarkerAt(rest.substr(i));
-        } else if (c == 'h' || c == 'H') {
-            return false;
-        }
-    }
-    return false;
-}
+using pattern::markerFollows;
+using pattern::startsWithIgnoringCase;
 
 class Compiler {
   public:
@@ -205,6 +177,12 @@ void Compiler::compile(std::string_view pattern, int level) {
 PatternProgram compilePattern(std::string_view pattern, const RegionalSettings& settings) {
     Compiler compiler(settings);
     compiler.compile(pattern, 0);
+    return compiler.take();
+}
+
+PatternProgram compileNestedPattern(std::string_view pattern, const RegionalSettings& settings) {
+    Compiler compiler(settings);
+    compiler.compile(pattern, 1);
     return compiler.take();
 }
 

@@ -56,4 +56,8 @@ struct PatternProgram {
 // names and marker texts are looked up when the steps are rendered.
 PatternProgram compilePattern(std::string_view pattern, const RegionalSettings& settings);
 
+// The same for a pattern reached from another one, as c reaches the short date: the patterns
+// nested in it are not expanded.
+PatternProgram compileNestedPattern(std::string_view pattern, const RegionalSettings& settings);
+
 }  // namespace aeon

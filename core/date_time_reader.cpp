@@ -1,18 +1,19 @@
-// The written-form reader: the writer's patterns become a list of pieces (literal text, numbers,
-// names), matched against the text with backtracking; a match counts only when the instant it
-// names is written back to the very same text.
+// The written-form reader: the writer's compiled patterns become a list of pieces (literal text,
+// numbers, names), matched against the text with backtracking; a match counts only when the instant
+// it names is written back to the very same text.
 #include "core/date_time_reader.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/calendar.h"
 #include "core/date_format.h"
+#include "core/date_pattern.h"
 #include "core/errors.h"
-#include "core/pattern_tokens.h"
 
 namespace aeon {
 namespace {
@@ -43,15 +44,24 @@ struct Piece {
     int first = 0;
 };
 
-using pattern::markerFollows;
-using pattern::startsWithIgnoringCase;
+// The piece field and the most digits the writer can write, in the order of DateField.
+struct NumberRule {
+    Field field;
+    int maxDigits;
+};
+constexpr NumberRule kNumberRules[] = {
+    {Field::ShortYear, 2}, {Field::Year, 4},   {Field::Month, 2},
+    {Field::Day, 2},       {Field::Hour, 2},   {Field::Hour12, 2},
+    {Field::Minute, 2},    {Field::Second, 2}, {Field::Millisecond, 3},
+};
 
-// Turns patterns into pieces by the same token rules the writer follows.
+// Turns the writer's compiled steps into pieces: each piece reads what its step writes.
 class PieceList {
   public:
     explicit PieceList(const RegionalSettings& settings) : s_(settings) {}
 
-    void add(std::string_view pattern, int level);
+    // `program` must outlive the pieces, which may point into its text.
+    void add(const PatternProgram& program);
     void literal(std::string_view text) {
         if (text.empty()) return;
         if (pieces_.empty() || pieces_.back().kind != Piece::Kind::Literal) pieces_.emplace_back();
@@ -60,8 +70,9 @@ class PieceList {
     const std::vector<Piece>& pieces() const { return pieces_; }
 
   private:
-    void number(Field field, int minDigits, int maxDigits) {
-        Piece piece{Piece::Kind::Number, {}, field, minDigits, maxDigits, {}, 0};
+    void number(DateField field, int minDigits) {
+        const NumberRule& rule = kNumberRules[static_cast<std::size_t>(field)];
+        Piece piece{Piece::Kind::Number, {}, rule.field, minDigits, rule.maxDigits, {}, 0};
         pieces_.push_back(std::move(piece));
     }
     template <std::size_t N>
@@ -77,122 +88,57 @@ class PieceList {
     std::vector<Piece> pieces_;
 };
 
-void PieceList::add(std::string_view pattern, int level) {
-    if (level >= 2) return;  // the writer expands a nested pattern one level deep only
-    char lastToken = ' ';
-    bool twelveHour = false;
-    std::size_t i = 0;
-    while (i < pattern.size()) {
-        const char start = pattern[i++];
-        char token = (start >= 'a' && start <= 'z') ? static_cast<char>(start - 'a' + 'A') : start;
-        if (token >= 'A' && token <= 'Z') {
-            if (token == 'M' && lastToken == 'H') token = 'N';
-            lastToken = token;
-        }
-        auto runLength = [&] {
-            const std::size_t begin = i;
-            while (i < pattern.size() && pattern[i] == start) ++i;
-            return static_cast<int>(i - begin) + 1;
-        };
-        switch (token) {
-            case 'Y':
-                if (runLength() <= 2) {
-                    number(Field::ShortYear, 2, 2);
+void PieceList::add(const PatternProgram& program) {
+    const std::string_view text = program.text;
+    // A c token's blank is left out at midnight; only that blank is read as possibly missing,
+    // and the write-back check settles the rest.
+    bool blankMayBeMissing = false;
+    for (const PatternStep& step : program.steps) {
+        const bool optional = std::exchange(blankMayBeMissing, false);
+        switch (step.kind) {
+            case StepKind::Text: {
+                const std::string_view piece = text.substr(step.begin, step.length);
+                if (optional) {
+                    pieces_.push_back(
+                        Piece{Piece::Kind::Blank, std::string(piece), Field::Year, 0, 0, {}, 0});
                 } else {
-                    number(Field::Year, 4, 4);
-                }
-                break;
-            case 'G':
-                runLength();
-                literal(s_.eraName);
-                break;
-            case 'E':
-                number(Field::Year, runLength() == 1 ? 1 : 2, 4);
-                break;
-            case 'M': {
-                const int count = runLength();
-                if (count <= 2) {
-                    number(Field::Month, count, 2);
-                } else {
-                    names(Field::Month, 1, count == 3 ? s_.shortMonthNames : s_.longMonthNames);
+                    literal(piece);
                 }
                 break;
             }
-            case 'D': {
-                const int count = runLength();
-                if (count <= 2) {
-                    number(Field::Day, count, 2);
-                } else if (count <= 4) {
-                    names(Field::Weekday, 0, count == 3 ? s_.shortDayNames : s_.longDayNames);
-                } else {
-                    add(count == 5 ? s_.shortDatePattern : s_.longDatePattern, level + 1);
-                }
-                break;
-            }
-            case 'H': {
-                const int count = std::min(runLength(), 2);
-                if (markerFollows(pattern.substr(i))) twelveHour = true;
-                number(twelveHour ? Field::Hour12 : Field::Hour, count, 2);
-                break;
-            }
-            case 'N':
-                number(Field::Minute, std::min(runLength(), 2), 2);
-                break;
-            case 'S':
-                number(Field::Second, std::min(runLength(), 2), 2);
-                break;
-            case 'Z':
-                number(Field::Millisecond, std::min(runLength(), 3), 3);
-                break;
-            case 'T':
-                add(runLength() == 1 ? s_.shortTimePattern : s_.longTimePattern, level + 1);
-                break;
-            case 'C':
-                runLength();
-                add(s_.shortDatePattern, level + 1);
-                pieces_.push_back(Piece{Piece::Kind::Blank, " ", Field::Year, 0, 0, {}, 0});
-                add(s_.longTimePattern, level + 1);
-                break;
-            case 'A': {
-                const std::string_view here = pattern.substr(i - 1);
-                if (startsWithIgnoringCase(here, "am/pm")) {
-                    names(Field::Afternoon, 0, {here.substr(0, 2), here.substr(3, 2)});
-                    i += 4;
-                    twelveHour = true;
-                } else if (startsWithIgnoringCase(here, "a/p")) {
-                    names(Field::Afternoon, 0, {here.substr(0, 1), here.substr(2, 1)});
-                    i += 2;
-                    twelveHour = true;
-                } else if (startsWithIgnoringCase(here, "ampm")) {
-                    names(Field::Afternoon, 0, {s_.timeAMString, s_.timePMString});
-                    i += 3;
-                    twelveHour = true;
-                } else if (startsWithIgnoringCase(here, "aaaa")) {
-                    names(Field::Weekday, 0, s_.longDayNames);
-                    i += 3;
-                } else if (startsWithIgnoringCase(here, "aaa")) {
-                    names(Field::Weekday, 0, s_.shortDayNames);
-                    i += 2;
-                } else {
-                    literal(here.substr(0, 1));
-                }
-                break;
-            }
-            case '/':
+            case StepKind::DateSeparator:
                 literal(s_.dateSeparator);
                 break;
-            case ':':
+            case StepKind::TimeSeparator:
                 literal(s_.timeSeparator);
                 break;
-            case '\'':
-            case '"': {
-                const std::size_t end = pattern.find(start, i);
-                literal(pattern.substr(i, end == std::string_view::npos ? end : end - i));
-                i = end == std::string_view::npos ? pattern.size() : end + 1;
+            case StepKind::Era:
+                literal(s_.eraName);
                 break;
-            }
-            default:
-                literal(std::string_view(&start, 1));
+            case StepKind::Number:
+                number(step.field, step.digits);
+                break;
+            case StepKind::ShortMonthName:
+            case StepKind::LongMonthName:
+                names(
+                    Field::Month, 1,
+                    step.kind == StepKind::ShortMonthName ? s_.shortMonthNames : s_.longMonthNames);
+                break;
+            case StepKind::ShortDayName:
+            case StepKind::LongDayName:
+                names(Field::Weekday, 0,
+                      step.kind == StepKind::ShortDayName ? s_.shortDayNames : s_.longDayNames);
+                break;
+            case StepKind::MarkerText:
+                names(Field::Afternoon, 0, {s_.timeAMString, s_.timePMString});
+                break;
+            case StepKind::MarkerHalf:
+                names(Field::Afternoon, 0,
+                      {text.substr(step.begin, step.length),
+                       text.substr(step.begin + step.length, step.length)});
+                break;
+            case StepKind::UnlessMidnight:
+                blankMayBeMissing = true;
                 break;
         }
     }
@@ -334,12 +280,14 @@ std::optional<DateTimeSeconds> readWrittenDateTime(std::string_view text,
                                                    int presentYear) {
     if (text.size() > kMaxDateTimeTextLength * 4) return std::nullopt;
     // The date alone is written at midnight; otherwise a blank and the long time follow.
+    const PatternProgram date = compileNestedPattern(settings.shortDatePattern, settings);
     PieceList dateOnly(settings);
-    dateOnly.add(settings.shortDatePattern, 1);
+    dateOnly.add(date);
     if (auto read = Matcher(text, dateOnly.pieces(), settings, presentYear).run()) return read;
     PieceList dateAndTime = dateOnly;
     dateAndTime.literal(" ");
-    dateAndTime.add(settings.longTimePattern, 1);
+    const PatternProgram time = compileNestedPattern(settings.longTimePattern, settings);
+    dateAndTime.add(time);
     return Matcher(text, dateAndTime.pieces(), settings, presentYear).run();
 }
 

@@ -1,5 +1,5 @@
-// Token rules of the date-time patterns shared by writer and reader: marker spellings and the
-// look-ahead that puts an hour on the 12-hour clock.
+// Token rules of the date-time patterns: marker spellings and the look-ahead that puts an hour
+// on the 12-hour clock.
 #pragma once
 
 #include <string_view>

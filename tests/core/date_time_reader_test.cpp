@@ -88,6 +88,19 @@ TEST(ReadWrittenDateTime, ReadsWhatTheWriterWrites) {
          "0001/01/01 00:00:01"},
         {"two-digit year of another century", [] { return withPatterns("dd/MM/yy", "hh:mm:ss"); },
          day(2075, 6, 1), 1, "01/06/75 00:00:01"},
+        {"c nested in the date writes its blank",
+         [] { return withPatterns("cdd/MM/yyyy", "hh:mm:ss"); }, day(2016, 12, 29), 24'239,
+         " 29/12/2016 06:43:59"},
+        {"c nested in the date leaves its blank out at midnight",
+         [] { return withPatterns("cdd/MM/yyyy", "hh:mm:ss"); }, day(2017, 1, 1), 0, "01/01/2017"},
+        {"marker halves as the pattern spells them",
+         [] { return withPatterns("dd/MM/yyyy", "hh:mm:ss Am/Pm"); }, day(2016, 12, 29), 23 * 3600,
+         "29/12/2016 11:00:00 Pm"},
+        {"era, quoted text and the a-spelt weekday",
+         [] { return withPatterns("aaaa', 'dd/MM/yyyy g", "hh:mm:ss"); }, day(2016, 12, 29), 24'239,
+         "Donnerstag, 29/12/2016 n. Chr. 06:43:59"},
+        {"milliseconds", [] { return withPatterns("dd/MM/yyyy", "hh:mm:ss.zzz"); },
+         day(2016, 12, 29), 24'239, "29/12/2016 06:43:59.000"},
     };
     for (const auto& c : cases) {
         const RegionalSettings settings = c.settings();
