@@ -4,16 +4,11 @@
 #include "core/utf8.h"
 
 namespace aeon {
-namespace {
-
-// A pasted megabyte must not become a megabyte in every message and report: the message shows
-// the start of the text and marks the cut.
-constexpr std::size_t kQuotedCharacters = 200;
 
 // A message travels as a C string, so a NUL in the entered text would cut it short; it shows as
 // a blank, as every other control character does in the error dialog.
-std::string quoted(std::string_view text) {
-    const std::string_view start = utf8::prefix(text, kQuotedCharacters);
+std::string quotedEntry(std::string_view text) {
+    const std::string_view start = utf8::prefix(text, kQuotedEntryCharacters);
     std::string shown(start);
     for (char& c : shown) {
         if (c == '\0') c = ' ';
@@ -22,18 +17,16 @@ std::string quoted(std::string_view text) {
     return "'" + shown + "'";
 }
 
-}  // namespace
-
 EConvertError EConvertError::notANumber(std::string_view text) {
-    return EConvertError(quoted(text) + " ist kein gültiger Gleitkommawert");
+    return EConvertError(quotedEntry(text) + " ist kein gültiger Gleitkommawert");
 }
 
 EConvertError EConvertError::notADate(std::string_view text) {
-    return EConvertError(quoted(text) + " ist kein gültiges Datum");
+    return EConvertError(quotedEntry(text) + " ist kein gültiges Datum");
 }
 
 EConvertError EConvertError::notADateTime(std::string_view text) {
-    return EConvertError(quoted(text) + " ist kein gültiges Datum mit Uhrzeit");
+    return EConvertError(quotedEntry(text) + " ist kein gültiges Datum mit Uhrzeit");
 }
 
 }  // namespace aeon

@@ -37,4 +37,10 @@ class EInvalidOp final : public ConversionError {
     std::string_view kindName() const noexcept override { return "EInvalidOp"; }
 };
 
+// An entered text as an error message quotes it, in single quotes. A pasted megabyte must not
+// become a megabyte in every message and report: at most the first kQuotedEntryCharacters
+// characters, the cut marked with "…".
+inline constexpr std::size_t kQuotedEntryCharacters = 200;
+std::string quotedEntry(std::string_view text);
+
 }  // namespace aeon

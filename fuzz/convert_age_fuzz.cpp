@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (aeon::YearSecondToDateText(second, settings) != result) std::abort();
     } catch (const aeon::EConvertError& e) {
         if (std::string(e.what()) !=
-            "'" + aeon::fuzz::shown(text) + "' ist kein gültiger Gleitkommawert")
+            aeon::fuzz::messageAbout(text, "ist kein gültiger Gleitkommawert"))
             std::abort();
     } catch (const aeon::EOverflow& e) {
         if (std::string(e.what()) != "Gleitkommaüberlauf") std::abort();

@@ -26,9 +26,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::string written = aeon::DateTimeToText(instant, settings);
     const auto read = aeon::readWrittenDateTime(written, settings, presentYear);
-    if (!read) std::abort();
-    if (aeon::DateTimeToText(static_cast<double>(read->day) + read->secondOfDay / 86'400.0,
-                             settings) != written) {
+    // A two-digit year names its century only within fifty years of the present: further out
+    // the text may fail to read (its weekday then belongs to another century); that is allowed.
+    const std::string& pattern = settings.shortDatePattern;
+    const bool fullYear =
+        pattern.find("yyy") != std::string::npos || pattern.find("YYY") != std::string::npos;
+    const int year = aeon::civilDate(day).year;
+    const bool centuryKnown = fullYear || (year >= presentYear - 50 && year < presentYear + 50);
+    if (!read && centuryKnown) std::abort();
+    if (read && aeon::DateTimeToText(static_cast<double>(read->day) + read->secondOfDay / 86'400.0,
+                                     settings) != written) {
         std::abort();
     }
 
@@ -41,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     } catch (const aeon::EConvertError& e) {
         const std::string expected =
-            "'" + aeon::fuzz::shown(text) + "' ist kein gültiges Datum mit Uhrzeit";
+            aeon::fuzz::messageAbout(text, "ist kein gültiges Datum mit Uhrzeit");
         if (e.what() != expected) std::abort();
     }
     return 0;

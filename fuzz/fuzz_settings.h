@@ -2,18 +2,22 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <string_view>
 
+#include "core/errors.h"
 #include "core/regional_settings.h"
+#include "core/utf8.h"
 
 namespace aeon::fuzz {
 
-// The entered text as an error message quotes it: NUL bytes show as blanks.
-inline std::string shown(std::string text) {
-    for (char& c : text) {
-        if (c == '\0') c = ' ';
-    }
-    return text;
+// The message an error about the entered `text` carries: the entry quoted, never longer than the
+// quoting allows however long the entry, then `what`.
+inline std::string messageAbout(std::string_view text, std::string_view what) {
+    const std::string quote = quotedEntry(text);
+    if (utf8::countCodePoints(quote) > kQuotedEntryCharacters + 3) std::abort();
+    return quote + " " + std::string(what);
 }
 
 inline RegionalSettings settingsFor(std::uint8_t choice) {

@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         day = aeon::TextToDate(text, settings, presentYear);
     } catch (const aeon::EConvertError& e) {
-        if (std::string(e.what()) != "'" + aeon::fuzz::shown(text) + "' ist kein gültiges Datum")
+        if (std::string(e.what()) != aeon::fuzz::messageAbout(text, "ist kein gültiges Datum"))
             std::abort();
         return 0;
     }

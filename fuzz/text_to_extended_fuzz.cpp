@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         value = aeon::TextToExtended(text, settings);
     } catch (const aeon::EConvertError& e) {
         if (std::string(e.what()) !=
-            "'" + aeon::fuzz::shown(text) + "' ist kein gültiger Gleitkommawert")
+            aeon::fuzz::messageAbout(text, "ist kein gültiger Gleitkommawert"))
             std::abort();
         return 0;
     }
