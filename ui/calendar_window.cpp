@@ -9,13 +9,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "core/regional_settings.h"
 #include "core/year_model.h"
@@ -244,7 +247,16 @@ void attachCosmicCalendar(QWidget& form, QComboBox& selector) {
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     open->setShortcutContext(Qt::WindowShortcut);
     form.addAction(open);
-    form.setContextMenuPolicy(Qt::ActionsContextMenu);
+    // Offered on the free area only: buttons, boxes and the selector pass a right click up to
+    // the form, and result labels have their own menu.
+    form.setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(&form, &QWidget::customContextMenuRequested, &form, [&form, open](QPoint at) {
+        if (form.childAt(at) != nullptr) return;
+        auto* menu = new QMenu(&form);
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->addAction(open);
+        menu->popup(form.mapToGlobal(at));
+    });
     auto* filter = new CalendarKeyFilter(&form);
     for (QLineEdit* edit : form.findChildren<QLineEdit*>()) edit->installEventFilter(filter);
 
@@ -253,8 +265,17 @@ void attachCosmicCalendar(QWidget& form, QComboBox& selector) {
         guardedRun([&] {
             if (window->isNull()) {
                 *window = new CosmicCalendarWindow(&form);
-                // Below the main window, which stays on top and would cover it.
-                window->data()->move(form.frameGeometry().bottomLeft() + QPoint(0, 8));
+                // Below the main window, which stays on top and would cover it, but on its screen.
+                QPoint at = form.frameGeometry().bottomLeft() + QPoint(0, 8);
+                if (const QScreen* screen = form.screen()) {
+                    const QRect room = screen->availableGeometry();
+                    const QSize size = window->data()->frameGeometry().size();
+                    at.setX(
+                        std::max(room.left(), std::min(at.x(), room.right() + 1 - size.width())));
+                    at.setY(
+                        std::max(room.top(), std::min(at.y(), room.bottom() + 1 - size.height())));
+                }
+                window->data()->move(at);
             }
             CosmicCalendarWindow* calendar = window->data();
             if (calendar->model() != selector.currentIndex())

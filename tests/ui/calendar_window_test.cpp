@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -99,7 +101,20 @@ class CalendarWindowTest : public QObject {
         });
         QVERIFY(found != actions.end());
         QCOMPARE((*found)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
-        QCOMPARE(form->contextMenuPolicy(), Qt::ActionsContextMenu);
+        // A right click on a button offers nothing; on the free area it offers the calendar.
+        auto rightClick = [this](QWidget* target, QPoint at) {
+            QContextMenuEvent click(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
+            QApplication::sendEvent(target, &click);
+            return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        };
+        QCOMPARE(rightClick(form->findChild<QPushButton*>(QStringLiteral("Button1")), {2, 2}),
+                 nullptr);
+        QPoint free;
+        while (form->childAt(free) != nullptr) free += QPoint(1, 1);
+        QMenu* menu = rightClick(form.get(), free);
+        QVERIFY(menu != nullptr);
+        QCOMPARE(menu->actions(), QList<QAction*>{*found});
+        menu->close();
         (*found)->trigger();
         QVERIFY(calendar() != nullptr && calendar()->isVisible());
     }
