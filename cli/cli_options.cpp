@@ -3,24 +3,11 @@
 
 #include <vector>
 
+#include "core/ascii.h"
 #include "core/errors.h"
 #include "poster/poster_file_types.h"
 
 namespace aeon::cli {
-
-namespace {
-
-// Row names are ASCII: only A..Z need folding.
-bool equalIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        const auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-        if (lower(a[i]) != lower(b[i])) return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 std::string usageErrorLine(std::string_view error) {
     return std::string(error) + " (Hilfe / help: aeonarium-cli --help)";
@@ -28,7 +15,8 @@ std::string usageErrorLine(std::string_view error) {
 
 std::optional<AgeRow> parseRow(std::string_view name) {
     for (const auto& info : kAgeRows) {
-        if (equalIgnoringCase(name, info.name) || equalIgnoringCase(name, info.germanName)) {
+        if (ascii::equalsIgnoringCase(name, info.name) ||
+            ascii::equalsIgnoringCase(name, info.germanName)) {
             return info.row;
         }
     }

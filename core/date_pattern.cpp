@@ -3,13 +3,14 @@
 
 #include <algorithm>
 
+#include "core/ascii.h"
 #include "core/pattern_tokens.h"
 
 namespace aeon {
 namespace {
 
+using ascii::startsWithIgnoringCase;
 using pattern::markerFollows;
-using pattern::startsWithIgnoringCase;
 
 class Compiler {
   public:

@@ -4,18 +4,11 @@
 
 #include <string_view>
 
+#include "core/ascii.h"
+
 namespace aeon::pattern {
 
-// Whether `text` begins with `lowerPrefix`, ignoring the case of ASCII letters in `text`.
-inline bool startsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix) {
-    if (text.size() < lowerPrefix.size()) return false;
-    for (std::size_t i = 0; i < lowerPrefix.size(); ++i) {
-        const char c = text[i];
-        const char lower = (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-        if (lower != lowerPrefix[i]) return false;
-    }
-    return true;
-}
+using ascii::startsWithIgnoringCase;
 
 // am/pm, a/p or ampm, in any case.
 inline bool isMarkerAt(std::string_view rest) {

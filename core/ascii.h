@@ -1,0 +1,26 @@
+// Letter case of ASCII text, for names, markers and file extensions typed in any case.
+#pragma once
+
+#include <string_view>
+
+namespace aeon::ascii {
+
+inline constexpr char toLower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether `text` begins with `lowerPrefix` (written in lower case), whatever the case of `text`.
+inline constexpr bool startsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix) {
+    if (text.size() < lowerPrefix.size()) return false;
+    for (std::size_t i = 0; i < lowerPrefix.size(); ++i) {
+        if (toLower(text[i]) != lowerPrefix[i]) return false;
+    }
+    return true;
+}
+
+// Whether `text` is `lower` (written in lower case), whatever the case of `text`.
+inline constexpr bool equalsIgnoringCase(std::string_view text, std::string_view lower) {
+    return text.size() == lower.size() && startsWithIgnoringCase(text, lower);
+}
+
+}  // namespace aeon::ascii
