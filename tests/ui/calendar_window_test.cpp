@@ -102,7 +102,7 @@ class CalendarWindowTest : public QObject {
         QVERIFY(found != actions.end());
         QCOMPARE((*found)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
         // A right click on a button offers nothing; on the free area it offers the calendar.
-        auto rightClick = [this](QWidget* target, QPoint at) {
+        auto rightClick = [](QWidget* target, QPoint at) {
             QContextMenuEvent click(QContextMenuEvent::Mouse, at, target->mapToGlobal(at));
             QApplication::sendEvent(target, &click);
             return qobject_cast<QMenu*>(QApplication::activePopupWidget());
