@@ -19,6 +19,9 @@ int daysInMonth(int year, int month);
 std::int64_t dayNumber(const CivilDate& date);
 CivilDate civilDate(std::int64_t dayNumber);
 
+// A date-time value's fraction of a day resolves to the millisecond.
+inline constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
+
 // 0 = Sunday ... 6 = Saturday.
 int dayOfWeek(std::int64_t dayNumber);
 

@@ -14,7 +14,6 @@
 namespace aeon {
 namespace {
 
-constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
 // 256 characters take at most this many bytes; past it nothing more can show.
 constexpr std::size_t kByteBudget = kMaxDateTimeTextLength * 4;
 

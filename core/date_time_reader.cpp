@@ -262,8 +262,6 @@ class Matcher {
         return false;
     }
 
-    static constexpr std::int64_t kMillisecondsPerDay = 86'400'000;
-
     std::string_view text_;
     const std::vector<Piece>& pieces_;
     const RegionalSettings& settings_;
