@@ -87,14 +87,14 @@ QString scaleText(const YearModel& model, const RegionalSettings& settings) {
 // The last time line covers whole minutes, enough to hold every event of the last ten.
 std::int64_t lastMinutesNeeded(const std::vector<PosterEvent>& events) {
     constexpr std::int64_t kChoices[] = {1, 2, 5, 10};
-    std::int64_t earliest = kYearEndSecond;
+    std::int64_t earliest = kSecondsInModelYear;
     for (const PosterEvent& event : events) {
-        if (!event.beforeYear && event.second >= kYearEndSecond - 10 * kMinute) {
+        if (!event.beforeYear && event.second >= kSecondsInModelYear - 10 * kMinute) {
             earliest = std::min(earliest, event.second);
         }
     }
     for (const std::int64_t minutes : kChoices) {
-        if (earliest >= kYearEndSecond - minutes * kMinute) return minutes;
+        if (earliest >= kSecondsInModelYear - minutes * kMinute) return minutes;
     }
     return 10;
 }
@@ -103,8 +103,8 @@ std::int64_t lastMinutesNeeded(const std::vector<PosterEvent>& events) {
 std::vector<Segment> cells(std::int64_t from, std::int64_t step,
                            const std::function<QString(std::int64_t)>& name) {
     std::vector<Segment> segments;
-    for (std::int64_t at = from; at < kYearEndSecond; at += step) {
-        segments.push_back({at, std::min(at + step, kYearEndSecond), name(at)});
+    for (std::int64_t at = from; at < kSecondsInModelYear; at += step) {
+        segments.push_back({at, std::min(at + step, kSecondsInModelYear), name(at)});
     }
     return segments;
 }
@@ -114,10 +114,10 @@ TimeLine yearLine(const RegionalSettings& settings) {
                   QStringLiteral("Das Jahr, Monat für Monat"),
                   QStringLiteral("Jahr"),
                   0,
-                  kYearEndSecond,
+                  kSecondsInModelYear,
                   {}};
     for (int month = 1; month <= 12; ++month) {
-        const std::int64_t to = month == 12 ? kYearEndSecond : monthStart(month + 1);
+        const std::int64_t to = month == 12 ? kSecondsInModelYear : monthStart(month + 1);
         line.segments.push_back({monthStart(month), to,
                                  q(settings.longMonthNames[static_cast<std::size_t>(month - 1)])});
     }
@@ -130,27 +130,27 @@ TimeLine decemberLine() {
             QStringLiteral("Der Dezember, Tag für Tag"),
             QStringLiteral("Dezember"),
             from,
-            kYearEndSecond,
+            kSecondsInModelYear,
             cells(from, kDay,
                   [from](std::int64_t at) { return QString::number((at - from) / kDay + 1); })};
 }
 
 TimeLine lastDayLine(const RegionalSettings& settings) {
-    const std::int64_t from = kYearEndSecond - kDay;
+    const std::int64_t from = kSecondsInModelYear - kDay;
     return {Level::LastDay,
             QStringLiteral("Der letzte Tag (") +
                 formatted(settings.shortDatePattern, from, settings) +
                 QStringLiteral("), Stunde für Stunde"),
             QStringLiteral("Letzter Tag"),
             from,
-            kYearEndSecond,
+            kSecondsInModelYear,
             cells(from, kHour, [&settings](std::int64_t at) {
                 return formatted(settings.shortTimePattern, at, settings);
             })};
 }
 
 TimeLine lastMinutesLine(std::int64_t minutes, const RegionalSettings& settings) {
-    const std::int64_t from = kYearEndSecond - minutes * kMinute;
+    const std::int64_t from = kSecondsInModelYear - minutes * kMinute;
     const QString count = QString::number(minutes);
     // Cells of ten seconds on short lines, coarser on longer ones.
     const std::int64_t step = minutes <= 2 ? 10 : minutes <= 5 ? 30 : 60;
@@ -161,7 +161,7 @@ TimeLine lastMinutesLine(std::int64_t minutes, const RegionalSettings& settings)
             minutes == 1 ? QStringLiteral("Letzte Minute")
                          : QStringLiteral("Letzte ") + count + QStringLiteral(" Minuten"),
             from,
-            kYearEndSecond,
+            kSecondsInModelYear,
             cells(from, step, [&settings](std::int64_t at) {
                 return formatted(settings.longTimePattern, at, settings);
             })};

@@ -15,9 +15,6 @@ namespace aeon::poster {
 enum class Level { Year, December, LastDay, LastMinutes };
 inline constexpr std::size_t kLevelCount = 4;
 
-// The model year runs from second 0 (1 January 2016, 00:00:00) to this second, exclusive.
-inline constexpr std::int64_t kYearEndSecond = kSecondsInModelYear;
-
 struct PosterEvent {
     QString name;
     QString age;              // as the events table writes it: "vor 66 Millionen Jahren"

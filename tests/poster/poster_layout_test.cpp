@@ -164,8 +164,9 @@ class PosterLayoutTest : public QObject {
             QVERIFY(lower.block.top() > upper.block.bottom());
         }
         QCOMPARE(layout.lines[1].from, (335 * 86'400));  // 1 December 2016
-        QCOMPARE(layout.lines[2].from, kYearEndSecond - 86'400);
-        QCOMPARE(layout.lines[3].from, kYearEndSecond - 120);  // cave paintings at 23:58:28
+        QCOMPARE(layout.lines[2].from, aeon::kSecondsInModelYear - 86'400);
+        QCOMPARE(layout.lines[3].from,
+                 aeon::kSecondsInModelYear - 120);  // cave paintings at 23:58:28
     }
 
     void scaleInTheLocalesNumbers_data() {

@@ -184,7 +184,7 @@ class CalendarWindowTest : public QObject {
         QTest::addColumn<int>("level");
         QTest::addColumn<qint64>("second");
         QTest::addColumn<QString>("expected");  // empty where a pixel spans many seconds
-        const qint64 end = aeon::poster::kYearEndSecond;
+        const qint64 end = aeon::kSecondsInModelYear;
         QTest::newRow("last minutes, 23:59:00")
             << int(Level::LastMinutes) << end - 60
             << "Zeitpunkt: 30.12.2016 23:59:00\nDas entspricht: vor 26 Tausend Jahren";
