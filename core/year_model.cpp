@@ -91,17 +91,20 @@ std::string ElapsedToDateText(const YearModel& model, double elapsed,
     return YearSecondToDateText(elapsedToYearSecond(model, elapsed), settings);
 }
 
-std::string YearSecondToDateText(std::int64_t second, const RegionalSettings& settings) {
+double yearSecondToInstant(std::int64_t second) {
     // Instants beyond the calendar's years 1..9999 cannot be shown.
     if (second < kFirstSecond || second > kLastSecond) throw EInvalidOp();
     const std::int64_t days = second / kSecondsPerDay;
     const Extended fraction = Extended::fromInt(second) / Extended::fromInt(kSecondsPerDay);
     const double part = (fraction - fraction.truncated()).toDouble().value;
-    const double instant = ((Extended::fromDouble(kCalendarStart) + Extended::fromInt(days)) +
-                            Extended::fromDouble(part))
-                               .toDouble()
-                               .value;
-    return DateTimeToText(instant, settings);
+    return ((Extended::fromDouble(kCalendarStart) + Extended::fromInt(days)) +
+            Extended::fromDouble(part))
+        .toDouble()
+        .value;
+}
+
+std::string YearSecondToDateText(std::int64_t second, const RegionalSettings& settings) {
+    return DateTimeToText(yearSecondToInstant(second), settings);
 }
 
 std::string ConvertAge(AgeRow row, std::string_view text) {

@@ -72,6 +72,9 @@ std::string ConvertAge(const YearModel& model, AgeRow row, std::string_view text
 std::string ElapsedToDateText(const YearModel& model, double elapsed,
                               const RegionalSettings& settings);
 std::string YearSecondToDateText(std::int64_t second, const RegionalSettings& settings);
+// The date-time value of a second of the year: start, whole days, then the day's fraction, each
+// sum stored as a double. Raises EInvalidOp outside the years 1 to 9999.
+double yearSecondToInstant(std::int64_t second);
 
 // The arithmetic alone: the second of the model year (counted from kCalendarStart) at which an
 // age in the row's unit, or an elapsed time in seconds, falls. The try forms report a fault as a
