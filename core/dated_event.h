@@ -1,0 +1,30 @@
+// An event placed in the model year: its texts and its second, computed once for every front end.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/extended.h"
+#include "core/model_year.h"
+
+namespace aeon {
+
+struct DatedEvent {
+    std::string name;
+    std::string age;  // as the rows say it: "vor 66 Millionen Jahren"
+    std::string source;
+    YearSecond second{0};
+    std::string when;  // the conversion's text of `second`
+    bool own = false;  // from the user's own list rather than the built-in table
+};
+
+// An event whose age is given in a row's unit, as the window converts it. Raises the
+// conversion's errors.
+DatedEvent datedEvent(const ModelYear& year, std::string_view name, AgeRow row, const Extended& age,
+                      std::string_view source, bool own);
+
+// The built-in events table under a model year, oldest first.
+std::vector<DatedEvent> famousEventsIn(const ModelYear& year);
+
+}  // namespace aeon

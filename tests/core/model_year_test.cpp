@@ -1,0 +1,55 @@
+// The model year value: the same seconds and texts as the conversion, and events placed once.
+#include "core/model_year.h"
+
+#include <gtest/gtest.h>
+
+#include "core/dated_event.h"
+#include "core/errors.h"
+
+namespace aeon {
+namespace {
+
+TEST(ModelYear, ConvertsAsTheWindowDoes) {
+    const ModelYear cosmological(0, RegionalSettings::german());
+    const ModelYear cosmic(7, RegionalSettings::german());  // any index but 0 is the cosmic year
+    EXPECT_EQ(cosmic.index(), 1);
+    EXPECT_EQ(cosmological.convert(AgeRow::Millions, "65"), "29.12.2016 06:43:59");
+    EXPECT_EQ(cosmic.convert(AgeRow::Millions, "619"), "10.11.2016 07:20:00");
+    // 26.12.2015 15:45:20: five days, 8 h 14 min 40 s before the year begins.
+    EXPECT_EQ(cosmological.secondOfAge(AgeRow::Billions, "14").count(), -461'680);
+    EXPECT_TRUE(cosmological.secondOfAge(AgeRow::Billions, "14").beforeModelYear());
+    EXPECT_EQ(cosmological.text(YearSecond(-1)), "31.12.2015 23:59:59");
+    EXPECT_THROW(cosmological.convert(AgeRow::Years, "13.798"), EConvertError);
+}
+
+TEST(ModelYear, ReadsBackWhatItWrites) {
+    const ModelYear year(0, RegionalSettings::german());
+    const YearSecond second = year.secondOfText("29.12.2016 06:43:59");
+    EXPECT_EQ(second.count(), 363 * 86'400 + 6 * 3'600 + 43 * 60 + 59);
+    const AgeInterval ages = year.agesAt(second);
+    EXPECT_LT(ages.youngestYears, 65e6);
+    EXPECT_GE(ages.oldestYears, 65e6);
+}
+
+TEST(DatedEvent, PlacesEachEventThroughTheConversion) {
+    const ModelYear year(0, RegionalSettings::german());
+    const DatedEvent own =
+        datedEvent(year, "Unsere Schule", AgeRow::Hundreds, Extended::fromInt(1), "Chronik", true);
+    EXPECT_EQ(own.when, "30.12.2016 23:59:59");
+    EXPECT_EQ(own.age, "vor 100 Jahren");
+    EXPECT_TRUE(own.own);
+
+    const std::vector<DatedEvent> famous = famousEventsIn(year);
+    ASSERT_FALSE(famous.empty());
+    EXPECT_EQ(famous.front().when, "01.01.2016");
+    EXPECT_EQ(famous.front().age, "vor 13,798 Milliarden Jahren");
+    const auto dinosaurs = std::find_if(famous.begin(), famous.end(), [](const DatedEvent& e) {
+        return e.name == "Aussterben der Dinosaurier";
+    });
+    ASSERT_NE(dinosaurs, famous.end());
+    EXPECT_EQ(dinosaurs->when, "29.12.2016 06:05:53");
+    EXPECT_EQ(dinosaurs->age, "vor 66 Millionen Jahren");
+}
+
+}  // namespace
+}  // namespace aeon
