@@ -14,13 +14,11 @@ namespace {
 constexpr double kPointsPerTenthMm = 72.0 / 254.0;
 
 // Paper text sizes in points; the layout works in tenths of a millimetre.
-PageFormat paperFromPoints(QSizeF millimetres, double marginMm,
-                           const std::array<double, kTextRoleCount>& points) {
+PageFormat paperFromPoints(QSizeF millimetres, double marginMm, const TextSizes& points) {
     PageFormat format;
     format.size = millimetres * 10.0;
     format.margin = marginMm * 10.0;
-    for (std::size_t i = 0; i < kTextRoleCount; ++i)
-        format.textSize[i] = points[i] / kPointsPerTenthMm;
+    format.textSize = points.scaled(1 / kPointsPerTenthMm);
     return format;
 }
 
@@ -64,20 +62,74 @@ std::int64_t LineLayout::secondAt(double x) const {
     return std::clamp(second, from, to - 1);
 }
 
-PageFormat paperFormat(Paper paper) {
-    // Title, scale, line title, cell, event name, event detail, panel heading, source heading,
-    // sources.
-    if (paper == Paper::A4) {
-        return paperFromPoints({297, 210}, 9, {16, 8.5, 9, 6, 6.5, 6, 6.5, 6, 5.5});
+double TextSizes::operator[](TextRole role) const {
+    switch (role) {
+        case TextRole::Title:
+            return title;
+        case TextRole::Scale:
+            return scale;
+        case TextRole::LineTitle:
+            return lineTitle;
+        case TextRole::Segment:
+            return segment;
+        case TextRole::EventName:
+            return eventName;
+        case TextRole::EventDetail:
+            return eventDetail;
+        case TextRole::PanelHeading:
+            return panelHeading;
+        case TextRole::SourceHeading:
+            return sourceHeading;
+        case TextRole::Source:
+            return source;
     }
-    return paperFromPoints({420, 297}, 12, {22, 11, 12, 8, 8.5, 8, 8.5, 7, 6.5});
+    return 0;
+}
+
+TextSizes TextSizes::scaled(double factor) const {
+    return {title * factor,        scale * factor,         lineTitle * factor,
+            segment * factor,      eventName * factor,     eventDetail * factor,
+            panelHeading * factor, sourceHeading * factor, source * factor};
+}
+
+PageFormat paperFormat(Paper paper) {
+    if (paper == Paper::A4) {
+        return paperFromPoints({297, 210}, 9,
+                               {.title = 16,
+                                .scale = 8.5,
+                                .lineTitle = 9,
+                                .segment = 6,
+                                .eventName = 6.5,
+                                .eventDetail = 6,
+                                .panelHeading = 6.5,
+                                .sourceHeading = 6,
+                                .source = 5.5});
+    }
+    return paperFromPoints({420, 297}, 12,
+                           {.title = 22,
+                            .scale = 11,
+                            .lineTitle = 12,
+                            .segment = 8,
+                            .eventName = 8.5,
+                            .eventDetail = 8,
+                            .panelHeading = 8.5,
+                            .sourceHeading = 7,
+                            .source = 6.5});
 }
 
 PageFormat screenFormat(QSizeF pixels) {
     PageFormat format;
     format.size = pixels;
     format.margin = 12;
-    format.textSize = {20, 12.5, 14, 11, 12, 11.5, 12, 10, 10};
+    format.textSize = {.title = 20,
+                       .scale = 12.5,
+                       .lineTitle = 14,
+                       .segment = 11,
+                       .eventName = 12,
+                       .eventDetail = 11.5,
+                       .panelHeading = 12,
+                       .sourceHeading = 10,
+                       .source = 10};
     format.withSources = false;
     return format;
 }
