@@ -15,13 +15,6 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// Any 64-bit unsigned integer is exact in extended precision.
-Extended fromUnsigned(std::uint64_t n) {
-    if (n == 0) return {};
-    const int lead = std::countl_zero(n);
-    return Extended::fromBits(static_cast<std::uint16_t>(16383 + 63 - lead), n << lead);
-}
-
 // Applies 10^power as up to three factors: the units, the 32-blocks and the 512-blocks; a
 // factor of one is skipped.
 Extended scaleByPowerOfTen(Extended value, std::int64_t power) {
@@ -64,7 +57,7 @@ class Reader {
                 if (!inExtended && exact <= (UINT64_MAX - digit) / 10) {
                     exact = exact * 10 + digit;
                 } else {
-                    if (!inExtended) value = fromUnsigned(exact);
+                    if (!inExtended) value = Extended::fromUint64(exact);
                     inExtended = true;
                     value = value * ten + Extended::fromInt(digit);
                 }
@@ -93,7 +86,7 @@ class Reader {
         skipBlanks();
         if (pos_ != text_.size()) fail();
 
-        if (!inExtended) value = fromUnsigned(exact);
+        if (!inExtended) value = Extended::fromUint64(exact);
         value = scaleByPowerOfTen(value, exponent - fractionDigits);
         if (value.isInfinite()) fail();
         return negative ? -value : value;
