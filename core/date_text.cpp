@@ -103,10 +103,7 @@ std::optional<std::int64_t> readDate(TextScanner& scan, const RegionalSettings& 
     } else {
         date = {presentYear, first.value, second.value};
     }
-    const bool valid = date.year >= kFirstYear && date.year <= kLastYear && date.month >= 1 &&
-                       date.month <= 12 && date.day >= 1 &&
-                       date.day <= daysInMonth(date.year, date.month);
-    if (!valid) return {};
+    if (!date.ok()) return {};
     return dayNumber(date);
 }
 

@@ -30,10 +30,9 @@ std::optional<DateTimeSeconds> readIsoDateTime(std::string_view text) {
         !readDigits(text, ++pos, 2, day)) {
         return std::nullopt;
     }
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) {
-        return std::nullopt;
-    }
-    const std::int64_t dayNo = dayNumber({year, month, day});
+    const CivilDate date{year, month, day};
+    if (!date.ok()) return std::nullopt;
+    const std::int64_t dayNo = dayNumber(date);
     if (pos == text.size()) return DateTimeSeconds{dayNo, 0};
     int hour = 0;
     int minute = 0;
