@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ascii.h"
 #include "core/calendar.h"
 #include "core/date_format.h"
 #include "core/date_pattern.h"
@@ -192,8 +193,8 @@ class Matcher {
                 for (int n = 1; n <= piece.maxDigits && static_cast<std::size_t>(n) <= rest.size();
                      ++n) {
                     const char c = rest[static_cast<std::size_t>(n - 1)];
-                    if (c < '0' || c > '9') break;
-                    number = number * 10 + (c - '0');
+                    if (!ascii::isDigit(c)) break;
+                    number = number * 10 + ascii::digitValue(c);
                     const bool width =
                         n == piece.minDigits || (n > piece.minDigits && rest[0] != '0');
                     if (width &&

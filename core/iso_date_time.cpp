@@ -1,6 +1,7 @@
 // ISO 8601 dates and times of day: fixed widths, hyphens and colons, whatever the locale.
 #include "core/iso_date_time.h"
 
+#include "core/ascii.h"
 #include "core/calendar.h"
 
 namespace aeon {
@@ -9,8 +10,8 @@ namespace {
 bool readDigits(std::string_view text, std::size_t& pos, int count, int& out) {
     out = 0;
     for (int n = 0; n < count; ++n, ++pos) {
-        if (pos >= text.size() || text[pos] < '0' || text[pos] > '9') return false;
-        out = out * 10 + (text[pos] - '0');
+        if (pos >= text.size() || !ascii::isDigit(text[pos])) return false;
+        out = out * 10 + ascii::digitValue(text[pos]);
     }
     return true;
 }

@@ -5,15 +5,12 @@
 #include <bit>
 #include <cstdint>
 
+#include "core/ascii.h"
 #include "core/errors.h"
 #include "core/power_of_ten.h"
 
 namespace aeon {
 namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 // Applies 10^power as up to three factors: the units, the 32-blocks and the 512-blocks; a
 // factor of one is skipped.
@@ -52,8 +49,8 @@ class Reader {
         bool mantissaSeen = false;
         std::int64_t fractionDigits = 0;
         auto accumulate = [&](bool inFraction) {
-            while (pos_ < text_.size() && isDigit(text_[pos_])) {
-                const auto digit = static_cast<unsigned>(text_[pos_++] - '0');
+            while (pos_ < text_.size() && ascii::isDigit(text_[pos_])) {
+                const auto digit = static_cast<unsigned>(ascii::digitValue(text_[pos_++]));
                 if (!inExtended && exact <= (UINT64_MAX - digit) / 10) {
                     exact = exact * 10 + digit;
                 } else {
@@ -77,9 +74,9 @@ class Reader {
         if (accept('E') || accept('e')) {
             const bool negativeExponent = accept('-');
             if (!negativeExponent) accept('+');
-            while (pos_ < text_.size() && isDigit(text_[pos_])) {
+            while (pos_ < text_.size() && ascii::isDigit(text_[pos_])) {
                 if (exponent > kMaxExponent / 10) fail();
-                exponent = exponent * 10 + (text_[pos_++] - '0');
+                exponent = exponent * 10 + ascii::digitValue(text_[pos_++]);
             }
             if (negativeExponent) exponent = -exponent;
         }

@@ -63,10 +63,6 @@ std::int64_t elapsedToYearSecond(const YearModel& model, double elapsed) {
     return secondOrThrow(tryElapsedToYearSecond(model, elapsed));
 }
 
-bool precedesModelYear(const YearModel& model, AgeRow row, const Extended& age) {
-    return ageToYearSecond(model, row, age) < 0;
-}
-
 std::string ConvertAge(const YearModel& model, AgeRow row, std::string_view text,
                        const RegionalSettings& settings) {
     const Extended age = TextToExtended(text, settings);

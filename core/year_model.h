@@ -93,10 +93,6 @@ std::int64_t secondOrThrow(const YearSecondResult& result);
 std::int64_t ageToYearSecond(const YearModel& model, AgeRow row, const Extended& age);
 std::int64_t elapsedToYearSecond(const YearModel& model, double elapsed);
 
-// Whether an age lies beyond the model's span, so that its instant falls before the model year
-// begins (1 January 2016, 00:00:00) and is no date of the year.
-bool precedesModelYear(const YearModel& model, AgeRow row, const Extended& age);
-
 // The same in the process's model year: the current model and settings.
 std::string ConvertAge(AgeRow row, std::string_view text);
 

@@ -125,8 +125,8 @@ class PosterLayoutTest : public QObject {
             const auto count = std::count_if(layout.labels.begin(), layout.labels.end(),
                                              [i](const EventLabel& l) { return l.event == i; });
             QCOMPARE(count, 1);
-            const bool early = aeon::precedesModelYear(yearModel, aeon::AgeRow::Years,
-                                                       aeon::Extended::fromInt(famous.yearsAgo));
+            // Only the cosmic year's span (4.4568 billion years) is shorter than some ages.
+            const bool early = model == 1 && famous.yearsAgo > 4'456'800'000;
             // Every date-time is the conversion's own text, the early ones' too (in their panel).
             const QString when = QString::fromStdString(aeon::ConvertAge(
                 yearModel, aeon::AgeRow::Years, std::to_string(famous.yearsAgo), settings));
