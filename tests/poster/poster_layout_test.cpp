@@ -198,6 +198,21 @@ class PosterLayoutTest : public QObject {
         QVERIFY(content.title.startsWith(QStringLiteral("Kosmischer Kalender – ")));
     }
 
+    void textSizesFollowTheirRoles() {
+        // A3 in points, role by role, and the layout's tenths of a millimetre (254 per 72 pt).
+        const PageFormat a3 = paperFormat(Paper::A3);
+        const std::pair<TextRole, double> points[] = {
+            {TextRole::Title, 22},         {TextRole::Scale, 11},        {TextRole::LineTitle, 12},
+            {TextRole::Segment, 8},        {TextRole::EventName, 8.5},   {TextRole::EventDetail, 8},
+            {TextRole::PanelHeading, 8.5}, {TextRole::SourceHeading, 7}, {TextRole::Source, 6.5},
+        };
+        for (const auto& [role, size] : points) {
+            QCOMPARE(qRound(a3.textSize[role] * 100), qRound(size * 254 / 72 * 100));
+        }
+        QCOMPARE(screenFormat({1076, 460}).textSize[TextRole::Title], 20.0);
+        QCOMPARE(screenFormat({1076, 460}).textSize[TextRole::Source], 10.0);
+    }
+
     void titleIsTheSpanUnlessGiven() {
         const aeon::ModelYear year(1, aeon::RegionalSettings::german());
         QCOMPARE(posterContent(year, {}).title,
