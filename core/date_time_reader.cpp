@@ -235,7 +235,7 @@ class Matcher {
         const int minute = std::max(value(Field::Minute), 0);
         const int second = std::max(value(Field::Second), 0);
         const int millisecond = std::max(value(Field::Millisecond), 0);
-        if (value(Field::Hour) > 23 || minute > 59 || second > 59) return false;
+        if (!TimeOfDay{std::max(value(Field::Hour), 0), minute, second}.ok()) return false;
         const std::int64_t dayNo = dayNumber(date);
         // On the 12-hour clock a marker written the same both ways leaves either half possible.
         for (const int afternoon : {0, 1}) {
@@ -244,12 +244,12 @@ class Matcher {
             if (afternoon == 1 && marked < 0 && value(Field::Hour12) < 0) break;  // no clock half
             int hour = std::max(value(Field::Hour), 0);
             if (const int hour12 = value(Field::Hour12); hour12 >= 0) {
-                if (hour12 < 1 || hour12 > 12) return false;
-                const int fromClock = hour12 % 12 + afternoon * 12;
-                if (value(Field::Hour) >= 0 && value(Field::Hour) != fromClock) continue;
-                hour = fromClock;
+                const std::optional<int> fromClock = hourOfTwelve(hour12, afternoon == 1);
+                if (!fromClock) return false;
+                if (value(Field::Hour) >= 0 && value(Field::Hour) != *fromClock) continue;
+                hour = *fromClock;
             }
-            const int secondOfDay = (hour * 60 + minute) * 60 + second;
+            const int secondOfDay = TimeOfDay{hour, minute, second}.secondOfDay();
             const double instant =
                 static_cast<double>(dayNo) +
                 static_cast<double>(std::int64_t{secondOfDay} * 1000 + millisecond) /
