@@ -13,12 +13,41 @@ namespace {
 
 constexpr double kPointsPerTenthMm = 72.0 / 254.0;
 
+// The text sizes, role by role: on A4 and on A3 paper in points, on screen in pixels.
+struct RoleSizes {
+    TextRole role;
+    double a4, a3, screen;
+};
+constexpr RoleSizes kTextSizes[] = {
+    {TextRole::Title, 16, 22, 20},          {TextRole::Scale, 8.5, 11, 12.5},
+    {TextRole::LineTitle, 9, 12, 14},       {TextRole::Segment, 6, 8, 11},
+    {TextRole::EventName, 6.5, 8.5, 12},    {TextRole::EventDetail, 6, 8, 11.5},
+    {TextRole::PanelHeading, 6.5, 8.5, 12}, {TextRole::SourceHeading, 6, 7, 10},
+    {TextRole::Source, 5.5, 6.5, 10},
+};
+constexpr bool everyRoleInOrder() {
+    for (std::size_t i = 0; i < std::size(kTextSizes); ++i) {
+        if (kTextSizes[i].role != static_cast<TextRole>(i)) return false;
+    }
+    return std::size(kTextSizes) == kTextRoleCount;
+}
+static_assert(everyRoleInOrder());
+
+// One column of the table, each size divided by `unit`.
+TextSizes sizesOf(double RoleSizes::*column, double unit) {
+    TextSizes sizes;
+    for (const RoleSizes& row : kTextSizes) {
+        sizes.byRole[static_cast<std::size_t>(row.role)] = row.*column / unit;
+    }
+    return sizes;
+}
+
 // Paper text sizes in points; the layout works in tenths of a millimetre.
-PageFormat paperFromPoints(QSizeF millimetres, double marginMm, const TextSizes& points) {
+PageFormat paperFromPoints(QSizeF millimetres, double marginMm, double RoleSizes::*points) {
     PageFormat format;
     format.size = millimetres * 10.0;
     format.margin = marginMm * 10.0;
-    format.textSize = points.scaled(1 / kPointsPerTenthMm);
+    format.textSize = sizesOf(points, kPointsPerTenthMm);
     return format;
 }
 
@@ -62,74 +91,16 @@ std::int64_t LineLayout::secondAt(double x) const {
     return std::clamp(second, from, to - 1);
 }
 
-double TextSizes::operator[](TextRole role) const {
-    switch (role) {
-        case TextRole::Title:
-            return title;
-        case TextRole::Scale:
-            return scale;
-        case TextRole::LineTitle:
-            return lineTitle;
-        case TextRole::Segment:
-            return segment;
-        case TextRole::EventName:
-            return eventName;
-        case TextRole::EventDetail:
-            return eventDetail;
-        case TextRole::PanelHeading:
-            return panelHeading;
-        case TextRole::SourceHeading:
-            return sourceHeading;
-        case TextRole::Source:
-            return source;
-    }
-    return 0;
-}
-
-TextSizes TextSizes::scaled(double factor) const {
-    return {title * factor,        scale * factor,         lineTitle * factor,
-            segment * factor,      eventName * factor,     eventDetail * factor,
-            panelHeading * factor, sourceHeading * factor, source * factor};
-}
-
 PageFormat paperFormat(Paper paper) {
-    if (paper == Paper::A4) {
-        return paperFromPoints({297, 210}, 9,
-                               {.title = 16,
-                                .scale = 8.5,
-                                .lineTitle = 9,
-                                .segment = 6,
-                                .eventName = 6.5,
-                                .eventDetail = 6,
-                                .panelHeading = 6.5,
-                                .sourceHeading = 6,
-                                .source = 5.5});
-    }
-    return paperFromPoints({420, 297}, 12,
-                           {.title = 22,
-                            .scale = 11,
-                            .lineTitle = 12,
-                            .segment = 8,
-                            .eventName = 8.5,
-                            .eventDetail = 8,
-                            .panelHeading = 8.5,
-                            .sourceHeading = 7,
-                            .source = 6.5});
+    if (paper == Paper::A4) return paperFromPoints({297, 210}, 9, &RoleSizes::a4);
+    return paperFromPoints({420, 297}, 12, &RoleSizes::a3);
 }
 
 PageFormat screenFormat(QSizeF pixels) {
     PageFormat format;
     format.size = pixels;
     format.margin = 12;
-    format.textSize = {.title = 20,
-                       .scale = 12.5,
-                       .lineTitle = 14,
-                       .segment = 11,
-                       .eventName = 12,
-                       .eventDetail = 11.5,
-                       .panelHeading = 12,
-                       .sourceHeading = 10,
-                       .source = 10};
+    format.textSize = sizesOf(&RoleSizes::screen, 1);
     format.withSources = false;
     return format;
 }
