@@ -41,7 +41,7 @@ QString eventLine(const aeon::poster::PosterEvent& event) {
 
 CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
-      year_(0, aeon::currentRegionalSettings()),
+      year_(aeon::currentModelYear()),
       levels_(new QTabBar(this)),
       canvas_(new CalendarCanvas(this)),
       events_(new QListWidget(this)),
