@@ -30,7 +30,7 @@ struct TimeOfDay {
 
 // The hour of the 24-hour clock that a 12-hour clock's hour (1 to 12) names in the morning or
 // the afternoon; nothing for any other hour.
-inline std::optional<int> hourOfTwelve(int hour12, bool afternoon) {
+inline std::optional<int> hourOn24HourClock(int hour12, bool afternoon) {
     if (hour12 < 1 || hour12 > 12) return std::nullopt;
     return hour12 % 12 + (afternoon ? 12 : 0);
 }

@@ -145,7 +145,7 @@ std::optional<int> readTime(TextScanner& scan, const RegionalSettings& settings)
     if (!scan.atEnd()) return {};
     TimeOfDay time{hour.value, minute.value, second.value};
     if (afternoon) {
-        const std::optional<int> hour24 = hourOfTwelve(hour.value, *afternoon);
+        const std::optional<int> hour24 = hourOn24HourClock(hour.value, *afternoon);
         if (!hour24) return {};
         time.hour = *hour24;
     }

@@ -222,7 +222,7 @@ class Matcher {
                 break;  // no clock half
             int hour = std::max(value(DateField::Hour), 0);
             if (const int hour12 = value(DateField::HourOfTwelve); hour12 >= 0) {
-                const std::optional<int> fromClock = hourOfTwelve(hour12, afternoon == 1);
+                const std::optional<int> fromClock = hourOn24HourClock(hour12, afternoon == 1);
                 if (!fromClock) return false;
                 if (value(DateField::Hour) >= 0 && value(DateField::Hour) != *fromClock) continue;
                 hour = *fromClock;
