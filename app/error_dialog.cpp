@@ -12,6 +12,8 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "ui/readable_colour.h"
+
 namespace aeon::app {
 namespace {
 
@@ -56,9 +58,12 @@ ErrorDialog::ErrorDialog(const QString& message, const QString& report, bool off
     messageBox->setReadOnly(true);
     messageBox->setMaximumHeight(messageBox->fontMetrics().height() * 5);
 
-    auto* link = new QLabel(QStringLiteral("<a href=\"details\">Fehlerbericht anzeigen</a>"));
+    auto* link = new QLabel;
     link->setObjectName(QStringLiteral("DetailsLink"));
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    link->setText(
+        QStringLiteral("<a href=\"details\" style=\"color: %1\">Fehlerbericht anzeigen</a>")
+            .arg(ui::readableLinkColour(*link).name()));
 
     details_ = new QPlainTextEdit(report);
     details_->setObjectName(QStringLiteral("Details"));

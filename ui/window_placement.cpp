@@ -50,8 +50,9 @@ Placement placeBeside(const QRect& main, const QSize& wanted, const QSize& minim
         return {frame, false};
     }
     // No side has room: the corner covering the least of the main window, the first on a tie.
-    const int right = workArea.right() + 1 - size.width();
-    const int bottom = workArea.bottom() + 1 - size.height();
+    // A window larger than the work area keeps its title bar and left edge on the screen.
+    const int right = std::max(workArea.left(), workArea.right() + 1 - size.width());
+    const int bottom = std::max(workArea.top(), workArea.bottom() + 1 - size.height());
     const std::array<QPoint, 4> corners = {
         {{right, bottom}, {right, workArea.top()}, {workArea.left(), bottom}, workArea.topLeft()}};
     QRect best(corners.front(), size);

@@ -48,6 +48,9 @@ void WindowPlacementTest::placesBesideOrLeastOver_data() {
     QTest::newRow("1280x720 at scale 1.25 with a panel: the whole work area")
         << QRect(0, 27, 1024, 549) << QRect(0, 27, 515, 345) << wanted << minimum
         << QRect(0, 27, 1024, 549) << true;
+    QTest::newRow("800x600, smaller than the minimum: title bar and left edge stay on it")
+        << QRect(0, 0, 800, 600) << mainAtOrigin << wanted << minimum << QRect(0, 0, 990, 600)
+        << true;
     QTest::newRow("main window mid-screen: the upper right corner covers least")
         << QRect(0, 0, 1920, 1080) << QRect(700, 400, 515, 345) << wanted << minimum
         << QRect(810, 0, 1110, 680) << true;
