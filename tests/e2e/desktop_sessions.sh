@@ -209,6 +209,31 @@ check_contrast() {  # check_contrast SESSION THEME ENV...
 dark=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=Adwaita:dark NO_AT_BRIDGE=1)
 high_contrast=(QT_QPA_PLATFORMTHEME=gtk3 GTK_THEME=HighContrast NO_AT_BRIDGE=1)
 
+# With the GTK platform theme: the form keeps its designed size (its font measures as designed),
+# and the calendar window saves through GTK's own file dialog.
+check_gtk_theme() {  # check_gtk_theme SESSION ENV...
+  local tree dialog
+  start_app de_DE.UTF-8 "${@:2}"
+  tree=$(probe "$app_pid" tree)
+  check "$1, GTK theme: the client area stays 505x316" \
+    test "$(head -1 <<<"$tree" | cut -f5 | cut -d' ' -f3,4)" = "505 316"
+  keys ctrl+k
+  sleep 1.5
+  keys ctrl+s
+  dialog=$(wait_window '^Speichern unter')
+  check "$1, GTK theme: Ctrl+S opens the file dialog" test -n "$dialog"
+  if [ -n "$dialog" ]; then
+    sleep 0.5
+    keys ctrl+a
+    type_text "$work/kalender.pdf"
+    keys Return
+    for _ in $(seq 50); do [ -s "$work/kalender.pdf" ] && break; sleep 0.1; done
+    check "$1, GTK theme: the file dialog saves the poster" \
+      test "$(head -c 4 "$work/kalender.pdf" 2>/dev/null)" = "%PDF"
+  fi
+  stop_app
+}
+
 # --- one session: what every session checks ------------------------------------------------------
 
 # check_session NAME EXPECTED_PLATFORM X11_CHECKS(yes|frame-only|no) [ENV...]
@@ -278,6 +303,7 @@ for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -
 check_session mutter-x11 xcb yes
 check_contrast mutter-x11 dark "${dark[@]}"
 check_contrast mutter-x11 high-contrast "${high_contrast[@]}"
+check_gtk_theme mutter-x11 "${dark[@]}"
 # Fractional scaling and a larger font: every label inside the main window's client area.
 labels_inside() {
   awk -F'\t' 'NR == 1 { split($5, f, " "); edge = f[1] + f[3]; bottom = f[2] + f[4]; next }
