@@ -28,6 +28,9 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("aeonarium"));
     setApplicationVersion(QStringLiteral(AEONARIUM_VERSION));
     setDesktopFileName(QStringLiteral("de.aeonarium.Aeonarium"));
+    // On Wayland the compositor takes the icon from the desktop entry, and the title bar that Qt
+    // draws there would show this one: the designed title bar has none.
+    if (platformName().startsWith(QStringLiteral("wayland"))) return;
     // The sizes a title bar, task bar or switcher shows; the larger ones serve the launcher.
     QIcon icon;
     for (const int size : {16, 22, 24, 32, 48, 64}) {

@@ -4,11 +4,15 @@
 #include <unistd.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#include <vector>
+
+#include "app/platform_choice.h"
 #include "app/startup.h"
 
 namespace aeon::app {
@@ -68,6 +72,15 @@ bool displayAvailable() {
         platforms = end == std::string_view::npos ? std::string_view() : platforms.substr(end + 1);
     }
     return false;
+}
+
+std::optional<std::string_view> startupPlatform(int argc, char** argv) {
+    const std::vector<std::string_view> arguments(argv + std::min(argc, 1), argv + argc);
+    DisplaySituation situation{variable("QT_QPA_PLATFORM"), arguments, false, false};
+    if (platformChosenByUser(situation)) return std::nullopt;
+    situation.waylandReachable = waylandReachable();
+    situation.x11Reachable = x11Reachable();
+    return defaultPlatform(situation);
 }
 
 }  // namespace aeon::app

@@ -9,16 +9,21 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
+
+#include "ui/readable_colour.h"
 
 namespace aeon::app {
 namespace {
 
-bool anyWindowStaysOnTop() {
+// The visible window that stays on top of others (the main window), if there is one.
+QWidget* windowOnTop() {
     const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.cbegin(), windows.cend(), [](const QWidget* w) {
+    const auto found = std::find_if(windows.cbegin(), windows.cend(), [](const QWidget* w) {
         return w->isVisible() && w->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
     });
+    return found != windows.cend() ? *found : nullptr;
 }
 
 }  // namespace
@@ -29,7 +34,16 @@ ErrorDialog::ErrorDialog(const QString& message, const QString& report, bool off
     setWindowTitle(QStringLiteral("AEONARIUM – Fehler"));
     // The main window ignores input while the dialog is open: were the dialog below that
     // always-on-top window, the program would look frozen. So the dialog joins its layer.
-    if (anyWindowStaysOnTop()) setWindowFlag(Qt::WindowStaysOnTopHint);
+    if (QWidget* onTop = windowOnTop()) {
+        setWindowFlag(Qt::WindowStaysOnTopHint);
+        // Wayland keeps no window on top of others, but a compositor keeps a window above the
+        // one it belongs to, and clicking the main window then leaves the dialog in front.
+        if (QGuiApplication::platformName().startsWith(QStringLiteral("wayland")) &&
+            onTop->windowHandle() != nullptr) {
+            winId();
+            windowHandle()->setTransientParent(onTop->windowHandle());
+        }
+    }
 
     auto* header = new QLabel(QStringLiteral("<b>In AEONARIUM ist ein Fehler aufgetreten.</b>"));
     header->setObjectName(QStringLiteral("Header"));
@@ -44,9 +58,12 @@ ErrorDialog::ErrorDialog(const QString& message, const QString& report, bool off
     messageBox->setReadOnly(true);
     messageBox->setMaximumHeight(messageBox->fontMetrics().height() * 5);
 
-    auto* link = new QLabel(QStringLiteral("<a href=\"details\">Fehlerbericht anzeigen</a>"));
+    auto* link = new QLabel;
     link->setObjectName(QStringLiteral("DetailsLink"));
     link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    link->setText(
+        QStringLiteral("<a href=\"details\" style=\"color: %1\">Fehlerbericht anzeigen</a>")
+            .arg(ui::readableLinkColour(*link).name()));
 
     details_ = new QPlainTextEdit(report);
     details_->setObjectName(QStringLiteral("Details"));

@@ -1,9 +1,12 @@
 // AEONARIUM's start-up: modules in their fixed order, the main window, the event loop.
 #include "app/program.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "app/application.h"
 #include "app/crash_reporter.h"
@@ -23,7 +26,19 @@ int runProgram(int argc, char** argv, const std::function<void(QWidget&)>& mainW
         std::fputs(kNoDisplayMessage, stderr);
         return EXIT_FAILURE;
     }
-    Application application(argc, argv);
+    // Qt takes the platform from the command line it is given; the recorded one for a restart
+    // stays the user's, so a restarted program chooses again. These outlive the application.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string platformOption = "-platform";
+    std::string platform;
+    if (const auto chosen = startupPlatform(argc, argv)) {
+        platform = *chosen;
+        arguments.insert(arguments.begin() + std::min(argc, 1),
+                         {platformOption.data(), platform.data()});
+    }
+    int argumentCount = static_cast<int>(arguments.size());
+    arguments.push_back(nullptr);
+    Application application(argumentCount, arguments.data());
     SelectYearModel(0);
     try {
         TMainForm form;

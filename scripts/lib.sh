@@ -26,15 +26,16 @@ check() {
   else failed=$((failed + 1)); echo "FAILED: $name"; fi
 }
 
-# start_display FIRST LAST: starts Xvfb (1280 x 1024) on the first free display number in the range,
-# exports DISPLAY, waits until it answers and sets $xvfb_pid. The caller stops it.
+# start_display FIRST LAST [WIDTHxHEIGHT]: starts Xvfb (1280 x 1024 unless given) on the first free
+# display number in the range, exports DISPLAY, waits until it answers and sets $xvfb_pid. The
+# caller stops it.
 start_display() {
   local n
   for n in $(seq "$1" "$2"); do
     [ -e "/tmp/.X$n-lock" ] || { DISPLAY=":$n"; break; }
   done
   export DISPLAY
-  Xvfb "$DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb "$DISPLAY" -screen 0 "${3:-1280x1024}x24" -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
   echo "Xvfb did not start on $DISPLAY" >&2
@@ -48,6 +49,14 @@ session_pids=()
 start_desktop_session() {
   start_display "$1" "$2" || return 1
   session_pids+=("$xvfb_pid")
+  start_accessibility_bus
+  openbox >/dev/null 2>&1 &
+  session_pids+=($!)
+  sleep 0.5
+}
+# start_accessibility_bus: a session bus with the accessibility bus switched on (its processes join
+# $session_pids).
+start_accessibility_bus() {
   eval "$(dbus-launch --sh-syntax)"
   session_pids+=("$DBUS_SESSION_BUS_PID")
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
@@ -60,9 +69,6 @@ start_desktop_session() {
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
     variant:boolean:true >/dev/null 2>&1
-  openbox >/dev/null 2>&1 &
-  session_pids+=($!)
-  sleep 0.5
 }
 stop_desktop_session() {
   local k

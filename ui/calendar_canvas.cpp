@@ -14,7 +14,9 @@ using aeon::poster::Level;
 CalendarCanvas::CalendarCanvas(QWidget* parent) : QWidget(parent) {
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    setMinimumSize(960, 460);  // the year with its crowded labels still fits
+    // The year with its crowded labels still fits, and the window on a 1280 x 720 laptop screen
+    // at 125 % with a panel.
+    setMinimumSize(960, 340);
     setAccessibleName(QStringLiteral("Zeitleiste"));
 }
 

@@ -13,7 +13,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTabBar>
@@ -26,6 +25,7 @@
 #include "poster/poster_export.h"
 #include "ui/calendar_canvas.h"
 #include "ui/handler_guard.h"
+#include "ui/window_placement.h"
 
 namespace {
 
@@ -258,17 +258,8 @@ void attachCosmicCalendar(QWidget& form, QComboBox& selector) {
         guardedRun([&] {
             if (window->isNull()) {
                 *window = new CosmicCalendarWindow(&form);
-                // Below the main window, which stays on top and would cover it, but on its screen.
-                QPoint at = form.frameGeometry().bottomLeft() + QPoint(0, 8);
-                if (const QScreen* screen = form.screen()) {
-                    const QRect room = screen->availableGeometry();
-                    const QSize size = window->data()->frameGeometry().size();
-                    at.setX(
-                        std::max(room.left(), std::min(at.x(), room.right() + 1 - size.width())));
-                    at.setY(
-                        std::max(room.top(), std::min(at.y(), room.bottom() + 1 - size.height())));
-                }
-                window->data()->move(at);
+                // Where the main window, which stays on top, does not cover it, on its screen.
+                openBeside(*window->data(), form);
             }
             CosmicCalendarWindow* calendar = window->data();
             if (calendar->modelYear().index() != aeon::yearModelIndex(selector.currentIndex()))
