@@ -4,10 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/age_text.h"
-#include "core/famous_events.h"
 #include "core/utf8.h"
-#include "core/year_model.h"
 
 namespace aeon::cli {
 namespace {
@@ -19,21 +16,15 @@ std::string padded(const std::string& text, std::size_t width) {
 
 }  // namespace
 
-std::string eventsTable(int model, const RegionalSettings& settings) {
+std::string eventsTable(const std::vector<DatedEvent>& events) {
     struct Row {
         std::string name, age, date;
     };
     std::vector<Row> rows{{"Ereignis", "Alter", "Zeitpunkt im Modelljahr"}};
-    const YearModel& yearModel = yearModelInfo(model).model;
-    for (const FamousEvent& event : kFamousEvents) {
-        std::string date =
-            ConvertAge(yearModel, AgeRow::Years, std::to_string(event.yearsAgo), settings);
-        // Older than the model's span: the instant lies before 1 January, outside the year.
-        if (precedesModelYear(yearModel, AgeRow::Years, Extended::fromInt(event.yearsAgo))) {
-            date += std::string("  ") + kBeforeModelYear;
-        }
-        rows.push_back({std::string(event.name),
-                        describeAge(static_cast<double>(event.yearsAgo), settings), date});
+    for (const DatedEvent& event : events) {
+        std::string date = event.when;
+        if (event.second.beforeModelYear()) date += "  " + std::string(kBeforeModelYear);
+        rows.push_back({event.name, event.age, date});
     }
     std::size_t nameWidth = 0;
     std::size_t ageWidth = 0;

@@ -5,38 +5,26 @@
 
 #include "cli/batch_line.h"
 #include "cli/cli_options.h"
+#include "cli/error_text.h"
 #include "cli/events_table.h"
 #include "cli/output.h"
 #include "cli/poster_command.h"
-#include "core/date_text.h"
+#include "core/dated_event.h"
 #include "core/errors.h"
 #include "core/locale_reader.h"
-#include "core/regional_settings.h"
+#include "core/model_year.h"
 #include "core/reverse_conversion.h"
-#include "core/year_model.h"
 
 namespace {
 
-int runSingle(const aeon::cli::Options& options) {
+// The one answer line of a single conversion or --reverse, or the error on stderr.
+template <typename Answer>
+int answer(Answer&& line) {
     try {
-        aeon::SelectYearModel(options.model);
-        std::cout << aeon::ConvertAge(options.row, options.age) << '\n';
+        std::cout << line() << '\n';
         return EXIT_SUCCESS;
     } catch (const aeon::ConversionError& error) {
-        std::cerr << error.kindName() << ": " << aeon::cli::escapeField(error.what()) << '\n';
-        return EXIT_FAILURE;
-    }
-}
-
-int runReverse(const aeon::cli::Options& options) {
-    try {
-        const auto interval =
-            aeon::reverseConvert(aeon::yearModelInfo(options.model).model, options.age,
-                                 aeon::currentRegionalSettings(), aeon::presentYear());
-        std::cout << aeon::readableAge(interval, aeon::currentRegionalSettings()) << '\n';
-        return EXIT_SUCCESS;
-    } catch (const aeon::ConversionError& error) {
-        std::cerr << error.kindName() << ": " << aeon::cli::escapeField(error.what()) << '\n';
+        std::cerr << aeon::cli::conversionErrorLine(error) << '\n';
         return EXIT_FAILURE;
     }
 }
@@ -44,6 +32,7 @@ int runReverse(const aeon::cli::Options& options) {
 int run(int argc, char** argv) {
     aeon::LoadRegionalSettings();
     const auto parsed = aeon::cli::parseArguments(argc, argv);
+    const aeon::ModelYear year(parsed.options.model, aeon::currentRegionalSettings());
     switch (parsed.action) {
         case aeon::cli::Action::Help:
             std::cout << aeon::cli::kUsage;
@@ -56,18 +45,21 @@ int run(int argc, char** argv) {
             std::cerr << aeon::cli::escapeField(aeon::cli::usageErrorLine(parsed.error)) << '\n';
             return 2;
         case aeon::cli::Action::Batch:
-            return aeon::cli::runBatch(std::cin, std::cout, std::cerr);
+            return aeon::cli::runBatch(std::cin, std::cout, std::cerr, year.settings());
         case aeon::cli::Action::Convert:
-            return runSingle(parsed.options);
+            return answer([&] { return year.convert(parsed.options.row, parsed.options.age); });
         case aeon::cli::Action::Reverse:
-            return runReverse(parsed.options);
+            return answer([&] {
+                return aeon::readableAge(year.agesAt(year.secondOfText(parsed.options.age)),
+                                         year.settings());
+            });
         case aeon::cli::Action::Events:
-            std::cout << aeon::cli::eventsTable(parsed.options.model,
-                                                aeon::currentRegionalSettings());
+            std::cout << aeon::cli::eventsTable(aeon::famousEventsIn(year));
             return EXIT_SUCCESS;
         case aeon::cli::Action::Poster: {
             int qtArgc = 1;  // Qt sees the program's name only: the other arguments are ours
-            return aeon::cli::runPoster(parsed.options, qtArgc, argv);
+            return aeon::cli::runPoster(parsed.options, year, aeon::famousEventsIn(year), qtArgc,
+                                        argv);
         }
     }
     return 2;
