@@ -168,25 +168,79 @@ PosterLayout layoutWithFoot(const PosterContent& content, const PageFormat& page
         bottom = footTop - 2 * metrics.gap;
     }
 
-    // With own events, the rows of labels each side of a bar are what the page holds.
-    int labelRows = LabelPlacer::kMaxRows;
-    int numberRows = LabelPlacer::kMaxRows;
+    // With own events, the rows of labels each side of a bar are what the page holds: every
+    // line with events keeps a row of numbers, and the rows for labels go one by one to the
+    // line that lacks the most.
+    std::array<int, kLevelCount> labelRows;
+    std::array<int, kLevelCount> numberRows;
+    labelRows.fill(LabelPlacer::kMaxRows);
+    numberRows.fill(LabelPlacer::kMaxRows);
     double panelLimit = std::numeric_limits<double>::infinity();
     if (withOwn && !shown.empty()) {
         const double lineTitle = measure(TextRole::LineTitle, QStringLiteral("Ag")).height;
         const double bar = 1.7 * measure(TextRole::Segment, QStringLiteral("Ag")).height;
-        const double perLine = (bottom - top) / static_cast<double>(shown.size()) -
-                               2 * metrics.gap - lineTitle - metrics.gap - bar;
-        const double side = perLine / 2 - metrics.axisGap;
         const double labelHeight = measure(TextRole::EventName, QStringLiteral("Ag")).height +
                                    2 * detailHeight + 2 * metrics.pad;
         const double numberHeight =
             measure(TextRole::EventName, QStringLiteral("0")).height + 2 * metrics.pad;
-        labelRows = std::max(
-            0, static_cast<int>((side + metrics.laneGap) / (labelHeight + metrics.laneGap)));
-        numberRows = std::max(
-            1, static_cast<int>((side + metrics.laneGap) / (numberHeight + metrics.laneGap)));
-        panelLimit = std::max(perLine, labelHeight + 4 * metrics.pad);
+        const double labelStep = 2 * (labelHeight + metrics.laneGap);
+        const double numberStep = 2 * (numberHeight + metrics.laneGap);
+        double free = bottom - top - static_cast<double>(shown.size() + 1) * 2 * metrics.gap -
+                      static_cast<double>(shown.size()) *
+                          (lineTitle + metrics.gap + bar + 2 * metrics.axisGap);
+        std::array<double, kLevelCount> width{};  // of all labels on a line, side by side
+        for (std::size_t i = 0; i < content.events.size(); ++i) {
+            const PosterEvent& event = content.events[i];
+            if (event.beforeYear) continue;
+            width[static_cast<std::size_t>(event.level)] +=
+                std::max({measure(TextRole::EventName, shownNames[i]).width,
+                          measure(TextRole::EventDetail, event.age).width,
+                          measure(TextRole::EventDetail, event.when).width}) +
+                2 * metrics.pad + metrics.gap;
+        }
+        std::array<int, kLevelCount> needed{};  // rows each side, packed with some slack
+        for (const Level level : shown) {
+            const auto l = static_cast<std::size_t>(level);
+            labelRows[l] = 0;
+            needed[l] = static_cast<int>(std::ceil(0.75 * width[l] / (right - left)));
+            if (width[l] > 0) free -= numberStep / 2;
+        }
+        // First a row each side for every line with events, the most crowded first, then more
+        // where most are lacking.
+        std::vector<Level> byNeed = shown;
+        std::stable_sort(byNeed.begin(), byNeed.end(), [&needed](Level a, Level b) {
+            return needed[static_cast<std::size_t>(a)] > needed[static_cast<std::size_t>(b)];
+        });
+        for (const Level level : byNeed) {
+            const auto l = static_cast<std::size_t>(level);
+            if (needed[l] > 0 && free >= labelStep) {
+                labelRows[l] = 1;
+                free -= labelStep;
+            }
+        }
+        for (;;) {
+            std::optional<std::size_t> neediest;
+            for (const Level level : shown) {
+                const auto l = static_cast<std::size_t>(level);
+                if (labelRows[l] < needed[l] &&
+                    (!neediest ||
+                     needed[l] - labelRows[l] > needed[*neediest] - labelRows[*neediest])) {
+                    neediest = l;
+                }
+            }
+            if (!neediest || free < labelStep) break;
+            ++labelRows[*neediest];
+            free -= labelStep;
+        }
+        for (const Level level : shown) {
+            const auto l = static_cast<std::size_t>(level);
+            const double side = labelRows[l] * (labelHeight + metrics.laneGap) + numberStep / 4;
+            numberRows[l] = std::max(1, static_cast<int>(side / (numberHeight + metrics.laneGap)));
+        }
+        const auto year = static_cast<std::size_t>(Level::Year);
+        panelLimit =
+            std::max(2 * labelRows[year] * (labelHeight + metrics.laneGap) + bar + numberStep,
+                     labelHeight + 4 * metrics.pad);
     }
 
     // The panel of events before the model year, left of the year's bar.
@@ -247,6 +301,7 @@ PosterLayout layoutWithFoot(const PosterContent& content, const PageFormat& page
                                              static_cast<double>(event.second - line.from) /
                                              static_cast<double>(line.to - line.from));
         }
+        const auto rowsAt = static_cast<std::size_t>(level);
         const double placerLeft = level == Level::Year && !early.empty() ? block.x0 : left;
         const auto labelSize = [&](std::size_t n) {
             const PosterEvent& event = content.events[labelled[n]];
@@ -263,7 +318,7 @@ PosterLayout layoutWithFoot(const PosterContent& content, const PageFormat& page
         if (withOwn) {
             LabelPlacer trial(barHeight, placerLeft, right, metrics, anchors);
             for (std::size_t n = 0; n < labelled.size(); ++n) {
-                numbered[n] = !trial.place(n, labelSize(n), labelRows);
+                numbered[n] = !trial.place(n, labelSize(n), labelRows[rowsAt]);
             }
         }
         LabelPlacer placer(barHeight, placerLeft, right, metrics, anchors);
@@ -278,7 +333,7 @@ PosterLayout layoutWithFoot(const PosterContent& content, const PageFormat& page
             const TextExtent number =
                 measure(TextRole::EventName, QString::number(numberOf[labelled[n]]));
             const QSizeF size(number.width + 2 * metrics.pad, number.height + 2 * metrics.pad);
-            if (const auto placement = placer.place(n, size, numberRows)) {
+            if (const auto placement = placer.place(n, size, numberRows[rowsAt])) {
                 keep(labelled[n], *placement, numberOf[labelled[n]]);
             }
         };
@@ -288,7 +343,7 @@ PosterLayout layoutWithFoot(const PosterContent& content, const PageFormat& page
         std::vector<std::size_t> displaced;
         for (std::size_t n = 0; n < labelled.size(); ++n) {
             if (numbered[n]) continue;
-            if (const auto placement = placer.place(n, labelSize(n), labelRows)) {
+            if (const auto placement = placer.place(n, labelSize(n), labelRows[rowsAt])) {
                 keep(labelled[n], *placement, 0);
             } else {
                 displaced.push_back(n);
