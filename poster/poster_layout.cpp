@@ -203,8 +203,10 @@ PosterLayout layoutWithFoot(const PosterContent& content, const PageFormat& page
             const auto l = static_cast<std::size_t>(level);
             labelRows[l] = 0;
             needed[l] = static_cast<int>(std::ceil(0.75 * width[l] / (right - left)));
-            if (width[l] > 0) free -= numberStep / 2;
+            if (width[l] > 0) free -= numberStep;
         }
+        // A page too full even for numbers lists those events in the foot alone.
+        const bool roomForNumbers = free >= 0;
         // First a row each side for every line with events, the most crowded first, then more
         // where most are lacking.
         std::vector<Level> byNeed = shown;
@@ -234,8 +236,11 @@ PosterLayout layoutWithFoot(const PosterContent& content, const PageFormat& page
         }
         for (const Level level : shown) {
             const auto l = static_cast<std::size_t>(level);
-            const double side = labelRows[l] * (labelHeight + metrics.laneGap) + numberStep / 4;
-            numberRows[l] = std::max(1, static_cast<int>(side / (numberHeight + metrics.laneGap)));
+            const double side = labelRows[l] * (labelHeight + metrics.laneGap) + numberStep / 2;
+            numberRows[l] =
+                roomForNumbers
+                    ? std::max(1, static_cast<int>(side / (numberHeight + metrics.laneGap)))
+                    : 0;
         }
         const auto year = static_cast<std::size_t>(Level::Year);
         panelLimit =
