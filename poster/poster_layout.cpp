@@ -188,25 +188,35 @@ PosterLayout layoutWithFoot(const PosterContent& content, const PageFormat& page
         double free = bottom - top - static_cast<double>(shown.size() + 1) * 2 * metrics.gap -
                       static_cast<double>(shown.size()) *
                           (lineTitle + metrics.gap + bar + 2 * metrics.axisGap);
-        std::array<double, kLevelCount> width{};  // of all labels on a line, side by side
+        // Each label as the stretch of its line it would cover, centred on its instant.
+        std::array<std::vector<std::pair<double, double>>, kLevelCount> spans;
         for (std::size_t i = 0; i < content.events.size(); ++i) {
             const PosterEvent& event = content.events[i];
             if (event.beforeYear) continue;
-            width[static_cast<std::size_t>(event.level)] +=
-                std::max({measure(TextRole::EventName, shownNames[i]).width,
-                          measure(TextRole::EventDetail, event.age).width,
-                          measure(TextRole::EventDetail, event.when).width}) +
-                2 * metrics.pad + metrics.gap;
+            const TimeLine& line = content.lines[static_cast<std::size_t>(event.level)];
+            const double x = (right - left) * static_cast<double>(event.second - line.from) /
+                             static_cast<double>(line.to - line.from);
+            const double halfWidth = (std::max({measure(TextRole::EventName, shownNames[i]).width,
+                                                measure(TextRole::EventDetail, event.age).width,
+                                                measure(TextRole::EventDetail, event.when).width}) +
+                                      2 * metrics.pad + metrics.gap) /
+                                     2;
+            spans[static_cast<std::size_t>(event.level)].emplace_back(x - halfWidth, x + halfWidth);
         }
-        std::array<int, kLevelCount> needed{};  // rows each side, packed with some slack
+        // The rows each side a line needs: half the most labels that cover one point.
+        std::array<int, kLevelCount> needed{};
         for (const Level level : shown) {
             const auto l = static_cast<std::size_t>(level);
             labelRows[l] = 0;
-            needed[l] = static_cast<int>(std::ceil(0.75 * width[l] / (right - left)));
-            if (width[l] > 0) free -= numberStep;
+            std::size_t deepest = 0;
+            for (const auto& [from, to] : spans[l]) {
+                const auto depth = std::count_if(
+                    spans[l].begin(), spans[l].end(),
+                    [&](const auto& s) { return s.first <= from && from < s.second; });
+                deepest = std::max(deepest, static_cast<std::size_t>(depth));
+            }
+            needed[l] = static_cast<int>((deepest + 1) / 2);
         }
-        // A page too full even for numbers lists those events in the foot alone.
-        const bool roomForNumbers = free >= 0;
         // First a row each side for every line with events, the most crowded first, then more
         // where most are lacking.
         std::vector<Level> byNeed = shown;
@@ -234,13 +244,16 @@ PosterLayout layoutWithFoot(const PosterContent& content, const PageFormat& page
             ++labelRows[*neediest];
             free -= labelStep;
         }
-        for (const Level level : shown) {
+        // Numbers share the labels' rows; a line without a row of labels gets one of numbers,
+        // where there is room. Elsewhere its events are listed in the foot alone.
+        for (const Level level : byNeed) {
             const auto l = static_cast<std::size_t>(level);
-            const double side = labelRows[l] * (labelHeight + metrics.laneGap) + numberStep / 2;
-            numberRows[l] =
-                roomForNumbers
-                    ? std::max(1, static_cast<int>(side / (numberHeight + metrics.laneGap)))
-                    : 0;
+            double side = labelRows[l] * (labelHeight + metrics.laneGap);
+            if (labelRows[l] == 0 && needed[l] > 0 && free >= numberStep) {
+                side = numberStep / 2;
+                free -= numberStep;
+            }
+            numberRows[l] = static_cast<int>(side / (numberHeight + metrics.laneGap));
         }
         const auto year = static_cast<std::size_t>(Level::Year);
         panelLimit =
