@@ -9,6 +9,8 @@
 namespace aeon::cli {
 namespace {
 
+constexpr std::string_view kOwnMark = "* ";
+
 std::string padded(const std::string& text, std::size_t width) {
     const std::size_t length = utf8::countCodePoints(text);
     return text + std::string(width > length ? width - length : 0, ' ');
@@ -20,11 +22,18 @@ std::string eventsTable(const std::vector<DatedEvent>& events) {
     struct Row {
         std::string name, age, date;
     };
-    std::vector<Row> rows{{"Ereignis", "Alter", "Zeitpunkt im Modelljahr"}};
+    // Own events are marked in a first column, which only a table holding some of them has.
+    const bool anyOwn =
+        std::any_of(events.begin(), events.end(), [](const DatedEvent& e) { return e.own; });
+    const auto marked = [&](bool own, const std::string& name) {
+        return anyOwn ? (own ? std::string(kOwnMark) : std::string(kOwnMark.size(), ' ')) + name
+                      : name;
+    };
+    std::vector<Row> rows{{marked(false, "Ereignis"), "Alter", "Zeitpunkt im Modelljahr"}};
     for (const DatedEvent& event : events) {
         std::string date = event.when;
         if (event.second.beforeModelYear()) date += "  " + std::string(kBeforeModelYear);
-        rows.push_back({event.name, event.age, date});
+        rows.push_back({marked(event.own, event.name), event.age, date});
     }
     std::size_t nameWidth = 0;
     std::size_t ageWidth = 0;
@@ -37,6 +46,7 @@ std::string eventsTable(const std::vector<DatedEvent>& events) {
         table +=
             padded(row.name, nameWidth) + "  " + padded(row.age, ageWidth) + "  " + row.date + '\n';
     }
+    if (anyOwn) table += std::string(kOwnMark) + "eigenes Ereignis\n";
     return table;
 }
 

@@ -7,7 +7,9 @@
 #include "cli/cli_options.h"
 #include "cli/error_text.h"
 #include "cli/events_table.h"
+#include "cli/ics_command.h"
 #include "cli/output.h"
+#include "cli/own_events.h"
 #include "cli/poster_command.h"
 #include "core/dated_event.h"
 #include "core/errors.h"
@@ -53,13 +55,24 @@ int run(int argc, char** argv) {
                 return aeon::readableAge(year.agesAt(year.secondOfText(parsed.options.dateTime)),
                                          year.settings());
             });
-        case aeon::cli::Action::Events:
-            std::cout << aeon::cli::eventsTable(aeon::famousEventsIn(year));
+        case aeon::cli::Action::Events: {
+            if (parsed.options.csv)
+                return aeon::cli::writeEventsCsv(parsed.options, std::cout, std::cerr);
+            const auto events = aeon::cli::chosenEvents(parsed.options, year, std::cerr);
+            if (!events) return EXIT_FAILURE;
+            std::cout << aeon::cli::eventsTable(*events);
             return EXIT_SUCCESS;
+        }
         case aeon::cli::Action::Poster: {
+            const auto events = aeon::cli::chosenEvents(parsed.options, year, std::cerr);
+            if (!events) return EXIT_FAILURE;
             int qtArgc = 1;  // Qt sees the program's name only: the other arguments are ours
-            return aeon::cli::runPoster(parsed.options, year, aeon::famousEventsIn(year), qtArgc,
-                                        argv);
+            return aeon::cli::runPoster(parsed.options, year, *events, qtArgc, argv);
+        }
+        case aeon::cli::Action::Ics: {
+            const auto events = aeon::cli::chosenEvents(parsed.options, year, std::cerr);
+            if (!events) return EXIT_FAILURE;
+            return aeon::cli::runIcs(parsed.options, year, *events, std::cerr);
         }
     }
     return 2;
