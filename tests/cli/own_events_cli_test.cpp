@@ -152,7 +152,7 @@ TEST(OwnEventsOptions, StandBeforeOrAfterTheArgumentsAndDoubleDashEndsThem) {
     struct Case {
         std::vector<const char*> words;
         aeon::cli::Action action;
-        std::string age;
+        std::string text;  // the age, or for --reverse the date-time to read back
         int model;
     };
     const std::vector<Case> cases = {
@@ -172,7 +172,9 @@ TEST(OwnEventsOptions, StandBeforeOrAfterTheArgumentsAndDoubleDashEndsThem) {
         argv.insert(argv.end(), c.words.begin(), c.words.end());
         const auto parsed = aeon::cli::parseArguments(static_cast<int>(argv.size()), argv.data());
         EXPECT_EQ(parsed.action, c.action) << parsed.error;
-        EXPECT_EQ(parsed.options.age, c.age);
+        EXPECT_EQ(
+            c.action == aeon::cli::Action::Reverse ? parsed.options.dateTime : parsed.options.age,
+            c.text);
         EXPECT_EQ(parsed.options.model, c.model);
     }
 }
