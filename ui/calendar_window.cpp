@@ -20,11 +20,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/model_year.h"
 #include "core/regional_settings.h"
 #include "core/year_model.h"
 #include "poster/poster_export.h"
 #include "ui/calendar_canvas.h"
 #include "ui/handler_guard.h"
+#include "ui/own_events_bar.h"
 
 namespace {
 
@@ -52,7 +54,8 @@ CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
       levels_(new QTabBar(this)),
       canvas_(new CalendarCanvas(this)),
       events_(new QListWidget(this)),
-      details_(new QLabel(this)) {
+      details_(new QLabel(this)),
+      own_(new aeon::ui::OwnEventsBar(*this, {0, aeon::currentRegionalSettings()})) {
     setObjectName(QStringLiteral("CosmicCalendar"));
     levels_->setObjectName(QStringLiteral("levels"));
     canvas_->setObjectName(QStringLiteral("canvas"));
@@ -89,6 +92,7 @@ CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
     layout->addWidget(levels_);
     layout->addWidget(canvas_, 1);
     layout->addLayout(lower);
+    layout->addWidget(own_);
     layout->addLayout(buttons);
 
     auto* saveAction = new QAction(QStringLiteral("Speichern unter…"), this);
@@ -99,6 +103,8 @@ CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
 
+    connect(own_, &aeon::ui::OwnEventsBar::eventsChanged, this,
+            [this] { guardedRun([this] { setModel(model_); }); });
     connect(levels_, &QTabBar::currentChanged, this, [this](int level) { setLevel(level); });
     connect(canvas_, &CalendarCanvas::levelRequested, this, [this](int step) { stepLevel(step); });
     // Levels by key from anywhere in the window: Page Down or + enlarges, Page Up or - goes back.
@@ -135,6 +141,7 @@ void CosmicCalendarWindow::showEvent(QShowEvent* event) {
 
 void CosmicCalendarWindow::setModel(int model) {
     model_ = aeon::yearModelIndex(model);
+    own_->setModelYear({model_, aeon::currentRegionalSettings()});
     canvas_->setContent(aeon::poster::posterContent(model_, aeon::currentRegionalSettings()));
     const auto& content = canvas_->content();
     setWindowTitle(content.title);
