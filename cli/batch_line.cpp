@@ -8,46 +8,9 @@
 
 #include "cli/cli_options.h"
 #include "core/errors.h"
-#include "core/year_model.h"
 
 namespace aeon::cli {
 namespace {
-
-bool isContinuation(unsigned char c, unsigned char low = 0x80, unsigned char high = 0xBF) {
-    return c >= low && c <= high;
-}
-
-// Length of the well-formed UTF-8 sequence at `pos`, or 0 where the byte starts none (overlong
-// forms, surrogates and code points past U+10FFFF included).
-std::size_t wellFormedLength(std::string_view text, std::size_t pos) {
-    const auto byte = [&](std::size_t i) {
-        return pos + i < text.size() ? static_cast<unsigned char>(text[pos + i]) : 0;
-    };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) return isContinuation(byte(1)) ? 2 : 0;
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
-        const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
-        return isContinuation(byte(1), low, high) && isContinuation(byte(2)) ? 3 : 0;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
-        const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
-        return isContinuation(byte(1), low, high) && isContinuation(byte(2)) &&
-                       isContinuation(byte(3))
-                   ? 4
-                   : 0;
-    }
-    return 0;
-}
-
-void appendHex(std::string& out, unsigned char c) {
-    constexpr std::string_view kDigits = "0123456789ABCDEF";
-    out += "\\x";
-    out += kDigits[c >> 4];
-    out += kDigits[c & 0xF];
-}
 
 // The first three fields of a line, and how many fields it has in all.
 struct Fields {
@@ -69,58 +32,17 @@ Fields splitFields(std::string_view line) {
     }
 }
 
-// Printable ASCII other than the backslash stands for itself.
-bool needsNoEscape(unsigned char c) {
-    return c >= 0x20 && c < 0x7F && c != '\\';
-}
-
 std::string errorLine(std::string_view kind, std::string_view message) {
     return "ERR\t" + std::string(kind) + '\t' + escapeField(message);
 }
 
 }  // namespace
 
-std::string escapeField(std::string_view text) {
-    std::size_t plain = 0;
-    while (plain < text.size() && needsNoEscape(static_cast<unsigned char>(text[plain]))) ++plain;
-    std::string out(text.substr(0, plain));
-    if (plain == text.size()) return out;  // the common case: a date in ASCII
-    out.reserve(text.size() + 8);
-    for (std::size_t pos = plain; pos < text.size();) {
-        const auto c = static_cast<unsigned char>(text[pos]);
-        const std::size_t length = wellFormedLength(text, pos);
-        if (length == 0) {
-            appendHex(out, c);
-            ++pos;
-            continue;
-        }
-        if (length == 2 && c == 0xC2 && static_cast<unsigned char>(text[pos + 1]) < 0xA0) {
-            // U+0080 to U+009F: control characters too, some terminals act on them.
-            appendHex(out, c);
-            appendHex(out, static_cast<unsigned char>(text[pos + 1]));
-        } else if (length > 1) {
-            out.append(text, pos, length);
-        } else if (c == '\t') {
-            out += "\\t";
-        } else if (c == '\r') {
-            out += "\\r";
-        } else if (c == '\n') {
-            out += "\\n";
-        } else if (c == 0x1B) {
-            out += "\\e";
-        } else if (c == '\\') {
-            out += "\\\\";
-        } else if (c < 0x20 || c == 0x7F) {
-            appendHex(out, c);
-        } else {
-            out += static_cast<char>(c);
-        }
-        pos += length;
-    }
-    return out;
+BatchYears batchYears(const RegionalSettings& settings) {
+    return {ModelYear(0, settings), ModelYear(1, settings)};
 }
 
-std::string convertBatchLine(std::string_view line) {
+std::string convertBatchLine(std::string_view line, const BatchYears& years) {
     if (line.ends_with('\r')) line.remove_suffix(1);
     const Fields fields = splitFields(line);
     if (fields.count < 3) return errorLine("Usage", "Zeile muss MODELL<TAB>ZEILE<TAB>TEXT sein");
@@ -135,17 +57,19 @@ std::string convertBatchLine(std::string_view line) {
     const auto row = parseRow(rowField);
     if (!row) return errorLine("Usage", "Unbekannte Zeile: " + std::string(rowField));
     try {
-        return "OK\t" + escapeField(ConvertAge(yearModelInfo(*model).model, *row, text,
-                                               currentRegionalSettings()));
+        const ModelYear& year = years[static_cast<std::size_t>(yearModelIndex(*model))];
+        return "OK\t" + escapeField(year.convert(*row, text));
     } catch (const ConversionError& error) {
         return errorLine(error.kindName(), error.what());
     }
 }
 
-int runBatch(std::istream& in, std::ostream& out, std::ostream& err) {
+int runBatch(std::istream& in, std::ostream& out, std::ostream& err,
+             const RegionalSettings& settings) {
+    const BatchYears years = batchYears(settings);
     std::string line;
     while (std::getline(in, line)) {
-        out << convertBatchLine(line) << '\n';
+        out << convertBatchLine(line, years) << '\n';
         if (!out) return EXIT_FAILURE;  // nobody reads the answers any more
     }
     if (in.bad()) {

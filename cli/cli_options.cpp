@@ -1,6 +1,9 @@
 // Argument parsing of aeonarium-cli.
 #include "cli/cli_options.h"
 
+#include <algorithm>
+#include <iterator>
+#include <set>
 #include <vector>
 
 #include "core/ascii.h"
@@ -45,86 +48,157 @@ std::string posterArgumentsError(const Options& options, std::size_t positionalC
     return {};
 }
 
+// The real year of a calendar: four digits at most, within the calendar's years.
+std::optional<int> parseYear(std::string_view text) {
+    if (text.empty() || text.size() > 4) return std::nullopt;
+    int year = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return std::nullopt;
+        year = year * 10 + (c - '0');
+    }
+    if (year < 1 || year > 9998) return std::nullopt;
+    return year;
+}
+
+// An option is known by its name; whether it stands before, between or after the arguments.
+// A single '-' word after the first argument is an argument: the age "-65" of "millions -65".
+bool isOptionWord(std::string_view arg, bool afterFirstArgument) {
+    if (arg.starts_with("--")) return true;
+    return arg.starts_with("-") && arg.size() > 1 && !afterFirstArgument;
+}
+
+constexpr std::string_view kFlags[] = {"--batch", "--reverse", "--events", "--csv", "--only-own"};
+constexpr std::string_view kValueOptions[] = {"--model", "--poster", "--paper", "--events-file",
+                                              "--title", "--ics",    "--year"};
+
+bool contains(const auto& list, std::string_view word) {
+    return std::find(std::begin(list), std::end(list), word) != std::end(list);
+}
+
+// The checks between options that are each valid alone; empty when they fit together.
+std::string combinationError(const std::set<std::string_view>& seen) {
+    const auto has = [&](std::string_view name) { return seen.contains(name); };
+    if (int(has("--batch")) + int(has("--reverse")) + int(has("--events")) + int(has("--poster")) +
+            int(has("--ics")) >
+        1) {
+        return "Nur eine von --batch, --reverse, --events, --poster, --ics / only one of them";
+    }
+    if (has("--paper") && !has("--poster")) {
+        return "--paper nur mit --poster / --paper only with --poster";
+    }
+    if (has("--csv") && !has("--events"))
+        return "--csv nur mit --events / --csv only with --events";
+    if (has("--year") && !has("--ics")) return "--year nur mit --ics / --year only with --ics";
+    if (has("--title") && !has("--poster") && !has("--ics")) {
+        return "--title nur mit --poster oder --ics / --title only with --poster or --ics";
+    }
+    if (has("--events-file") && !has("--events") && !has("--poster") && !has("--ics")) {
+        return "--events-file nur mit --events, --poster oder --ics / --events-file only with "
+               "--events, --poster or --ics";
+    }
+    if (has("--only-own") && !has("--events-file")) {
+        return "--only-own braucht --events-file / --only-own needs --events-file";
+    }
+    return {};
+}
+
 }  // namespace
 
 ParsedArguments parseArguments(int argc, const char* const* argv) {
     ParsedArguments result;
+    Options& options = result.options;
     std::vector<std::string_view> positional;
+    std::set<std::string_view> seen;
     bool optionsEnded = false;
-    bool batch = false;
-    bool reverse = false;
-    bool events = false;
-    bool poster = false;
-    bool paper = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
-        // Once the row is known, the next word is the age, even when it starts with '-'.
-        if (optionsEnded || !positional.empty() || !arg.starts_with("-") || arg == "-") {
+        if (optionsEnded || !isOptionWord(arg, !positional.empty())) {
             positional.push_back(arg);
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (arg == "--help" || arg == "-h") {
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;  // wherever it stands, everything after it is an argument
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
             result.action = Action::Help;
             return result;
-        } else if (arg == "--version") {
+        }
+        if (arg == "--version") {
             result.action = Action::Version;
             return result;
-        } else if (arg == "--batch") {
-            batch = true;
-        } else if (arg == "--reverse") {
-            reverse = true;
-        } else if (arg == "--events") {
-            events = true;
-        } else if (arg == "--poster" || arg == "--paper") {
-            if (++i >= argc) {
-                result.error = std::string(arg) + " braucht einen Wert / needs a value";
-                return result;
-            }
-            (arg == "--poster" ? result.options.posterFile : result.options.paper) = argv[i];
-            (arg == "--poster" ? poster : paper) = true;
-        } else if (arg == "--model" || arg.starts_with("--model=")) {
-            std::string_view value;
-            if (arg == "--model") {
-                if (++i >= argc) {
-                    result.error = "--model braucht 0 oder 1 / --model needs 0 or 1";
-                    return result;
-                }
-                value = argv[i];
-            } else {
-                value = arg.substr(8);
-            }
+        }
+        const std::size_t equals = arg.find('=');
+        const std::string_view name = arg.substr(0, equals);
+        if (contains(kFlags, name) && equals == std::string_view::npos) {
+            seen.insert(name);
+            continue;
+        }
+        if (!contains(kValueOptions, name)) {
+            result.error = "Unbekannte Option / unknown option: " + std::string(arg);
+            return result;
+        }
+        std::string_view value;
+        if (equals != std::string_view::npos) {
+            value = arg.substr(equals + 1);
+        } else if (++i < argc) {
+            value = argv[i];
+        } else {
+            result.error = name == "--model"
+                               ? "--model braucht 0 oder 1 / --model needs 0 or 1"
+                               : std::string(name) + " braucht einen Wert / needs a value";
+            return result;
+        }
+        seen.insert(name);
+        if (name == "--model") {
             const auto model = parseModel(value);
             if (!model) {
                 result.error = "Unbekanntes Modell / unknown model: " + std::string(value);
                 return result;
             }
-            result.options.model = *model;
-        } else {
-            result.error = "Unbekannte Option / unknown option: " + std::string(arg);
+            options.model = *model;
+        } else if (name == "--year") {
+            options.icsYear = parseYear(value);
+            if (!options.icsYear) {
+                result.error = "Unbekanntes Jahr / unknown year (1-9998): " + std::string(value);
+                return result;
+            }
+        } else if (name == "--events-file" && value.empty()) {
+            result.error = "--events-file braucht einen Wert / needs a value";
             return result;
+        } else {
+            std::string& field = name == "--poster"        ? options.posterFile
+                                 : name == "--paper"       ? options.paper
+                                 : name == "--events-file" ? options.eventsFile
+                                 : name == "--title"       ? options.title
+                                                           : options.icsFile;
+            field = value;
         }
     }
-    if (int(batch) + int(reverse) + int(events) + int(poster) > 1) {
-        result.error = "Nur eine von --batch, --reverse, --events, --poster / only one of them";
-        return result;
-    }
-    if (paper && !poster) {
-        result.error = "--paper nur mit --poster / --paper only with --poster";
-        return result;
-    }
-    if (poster) {
-        result.error = posterArgumentsError(result.options, positional.size());
+    options.csv = seen.contains("--csv");
+    options.onlyOwn = seen.contains("--only-own");
+    result.error = combinationError(seen);
+    if (!result.error.empty()) return result;
+    if (seen.contains("--poster")) {
+        result.error = posterArgumentsError(options, positional.size());
         if (result.error.empty()) result.action = Action::Poster;
         return result;
     }
-    if (batch || events) {
+    if (seen.contains("--batch") || seen.contains("--events") || seen.contains("--ics")) {
         if (!positional.empty()) {
             result.error = "Keine weiteren Argumente erwartet / no further arguments expected";
             return result;
         }
-        result.action = batch ? Action::Batch : Action::Events;
+        if (seen.contains("--ics") && options.icsFile.empty()) {
+            result.error = "--ics braucht einen Wert / needs a value";
+            return result;
+        }
+        result.action = seen.contains("--batch")    ? Action::Batch
+                        : seen.contains("--events") ? Action::Events
+                                                    : Action::Ics;
         return result;
     }
+    const bool reverse = seen.contains("--reverse");
     if (reverse) {
         if (positional.empty()) {
             result.error = "--reverse braucht DATUM [UHRZEIT] / --reverse needs DATE [TIME]";

@@ -15,17 +15,22 @@ inline constexpr std::string_view kUsage =
     "  aeonarium-cli --batch          (Zeilen MODELL<TAB>ZEILE<TAB>TEXT von stdin)\n"
     "  aeonarium-cli [--model 0|1] --reverse DATUM [UHRZEIT]   (z. B. 29.12.2016 06:43:59\n"
     "                                  oder 2016-12-29T06:43:59)\n"
-    "  aeonarium-cli [--model 0|1] --events\n"
-    "  aeonarium-cli [--model 0|1] --poster DATEI.pdf|.svg|.png [--paper A3|A4]\n"
+    "  aeonarium-cli [--model 0|1] [EIGENE] --events [--csv]\n"
+    "  aeonarium-cli [--model 0|1] [EIGENE] [--title TEXT] --poster DATEI.pdf|.svg|.png\n"
+    "                [--paper A3|A4]\n"
+    "  aeonarium-cli [--model 0|1] [EIGENE] [--title TEXT] --ics DATEI.ics [--year JJJJ]\n"
     "  aeonarium-cli --help | --version\n"
     "ZEILE / ROW: billions|milliarden, millions|millionen, "
     "hundred-thousands|hunderttausend,\n"
     "             thousands|tausend, hundreds|hundert, years|jahre (Groß-/Kleinschreibung egal)\n"
     "Modell 0: Kosmologisches Jahr (13,798 Mrd. Jahre), 1: Kosmisches Jahr (4.4568 Mrd. Jahre)\n"
     "Beispiel: aeonarium-cli millions 65  ->  29.12.2016 06:43:59 (unter de_DE.UTF-8)\n"
-    "--reverse nennt das rundeste Alter, das auf diese Sekunde fällt, in der größten Einheit.\n";
+    "--reverse nennt das rundeste Alter, das auf diese Sekunde fällt, in der größten Einheit.\n"
+    "EIGENE / OWN: --events-file LISTE.csv [--only-own]  eigene Ereignisse (CSV mit den Spalten\n"
+    "             Ereignis;Alter;Einheit;Quelle); --events --csv schreibt eine Vorlage.\n"
+    "Optionen dürfen vor oder nach den Argumenten stehen; -- beendet die Optionen.\n";
 
-enum class Action { Convert, Batch, Reverse, Events, Poster, Help, Version, UsageError };
+enum class Action { Convert, Batch, Reverse, Events, Poster, Ics, Help, Version, UsageError };
 
 struct Options {
     int model = 0;
@@ -33,6 +38,12 @@ struct Options {
     std::string age;  // or, for --reverse, the date and time
     std::string posterFile;
     std::string paper = "A3";
+    bool csv = false;        // --events as an event list a spreadsheet opens
+    std::string eventsFile;  // the user's own list, empty for none
+    bool onlyOwn = false;    // leave the built-in events out
+    std::string title;       // of the poster and the calendar, empty for the default
+    std::string icsFile;
+    std::optional<int> icsYear;  // the real year of the calendar, the current one if unset
 };
 
 struct ParsedArguments {

@@ -4,13 +4,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "core/age_text.h"
-#include "core/famous_events.h"
 #include "core/utf8.h"
-#include "core/year_model.h"
 
 namespace aeon::cli {
 namespace {
+
+constexpr std::string_view kOwnMark = "* ";
 
 std::string padded(const std::string& text, std::size_t width) {
     const std::size_t length = utf8::countCodePoints(text);
@@ -19,21 +18,22 @@ std::string padded(const std::string& text, std::size_t width) {
 
 }  // namespace
 
-std::string eventsTable(int model, const RegionalSettings& settings) {
+std::string eventsTable(const std::vector<DatedEvent>& events) {
     struct Row {
         std::string name, age, date;
     };
-    std::vector<Row> rows{{"Ereignis", "Alter", "Zeitpunkt im Modelljahr"}};
-    const YearModel& yearModel = yearModelInfo(model).model;
-    for (const FamousEvent& event : kFamousEvents) {
-        std::string date =
-            ConvertAge(yearModel, AgeRow::Years, std::to_string(event.yearsAgo), settings);
-        // Older than the model's span: the instant lies before 1 January, outside the year.
-        if (precedesModelYear(yearModel, AgeRow::Years, Extended::fromInt(event.yearsAgo))) {
-            date += std::string("  ") + kBeforeModelYear;
-        }
-        rows.push_back({std::string(event.name),
-                        describeAge(static_cast<double>(event.yearsAgo), settings), date});
+    // Own events are marked in a first column, which only a table holding some of them has.
+    const bool anyOwn =
+        std::any_of(events.begin(), events.end(), [](const DatedEvent& e) { return e.own; });
+    const auto marked = [&](bool own, const std::string& name) {
+        return anyOwn ? (own ? std::string(kOwnMark) : std::string(kOwnMark.size(), ' ')) + name
+                      : name;
+    };
+    std::vector<Row> rows{{marked(false, "Ereignis"), "Alter", "Zeitpunkt im Modelljahr"}};
+    for (const DatedEvent& event : events) {
+        std::string date = event.when;
+        if (event.second.beforeModelYear()) date += "  " + std::string(kBeforeModelYear);
+        rows.push_back({marked(event.own, event.name), event.age, date});
     }
     std::size_t nameWidth = 0;
     std::size_t ageWidth = 0;
@@ -46,6 +46,7 @@ std::string eventsTable(int model, const RegionalSettings& settings) {
         table +=
             padded(row.name, nameWidth) + "  " + padded(row.age, ageWidth) + "  " + row.date + '\n';
     }
+    if (anyOwn) table += std::string(kOwnMark) + "eigenes Ereignis\n";
     return table;
 }
 

@@ -2,15 +2,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "core/regional_settings.h"
+#include "core/dated_event.h"
 
 namespace aeon::cli {
 
-// Beside the date of an event older than the model's span.
-inline constexpr const char* kBeforeModelYear = "vor Beginn des Modelljahres";
-
-// One line per event, in aligned columns (widths counted in characters, not bytes).
-std::string eventsTable(int model, const RegionalSettings& settings);
+// One line per event, in aligned columns (widths counted in characters, not bytes); an event
+// before the model year says so beside its date.
+std::string eventsTable(const std::vector<DatedEvent>& events);
 
 }  // namespace aeon::cli

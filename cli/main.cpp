@@ -5,38 +5,28 @@
 
 #include "cli/batch_line.h"
 #include "cli/cli_options.h"
+#include "cli/error_text.h"
 #include "cli/events_table.h"
+#include "cli/ics_command.h"
 #include "cli/output.h"
+#include "cli/own_events.h"
 #include "cli/poster_command.h"
-#include "core/date_text.h"
+#include "core/dated_event.h"
 #include "core/errors.h"
 #include "core/locale_reader.h"
-#include "core/regional_settings.h"
+#include "core/model_year.h"
 #include "core/reverse_conversion.h"
-#include "core/year_model.h"
 
 namespace {
 
-int runSingle(const aeon::cli::Options& options) {
+// The one answer line of a single conversion or --reverse, or the error on stderr.
+template <typename Answer>
+int answer(Answer&& line) {
     try {
-        aeon::SelectYearModel(options.model);
-        std::cout << aeon::ConvertAge(options.row, options.age) << '\n';
+        std::cout << line() << '\n';
         return EXIT_SUCCESS;
     } catch (const aeon::ConversionError& error) {
-        std::cerr << error.kindName() << ": " << aeon::cli::escapeField(error.what()) << '\n';
-        return EXIT_FAILURE;
-    }
-}
-
-int runReverse(const aeon::cli::Options& options) {
-    try {
-        const auto interval =
-            aeon::reverseConvert(aeon::yearModelInfo(options.model).model, options.age,
-                                 aeon::currentRegionalSettings(), aeon::presentYear());
-        std::cout << aeon::readableAge(interval, aeon::currentRegionalSettings()) << '\n';
-        return EXIT_SUCCESS;
-    } catch (const aeon::ConversionError& error) {
-        std::cerr << error.kindName() << ": " << aeon::cli::escapeField(error.what()) << '\n';
+        std::cerr << aeon::cli::conversionErrorLine(error) << '\n';
         return EXIT_FAILURE;
     }
 }
@@ -44,6 +34,7 @@ int runReverse(const aeon::cli::Options& options) {
 int run(int argc, char** argv) {
     aeon::LoadRegionalSettings();
     const auto parsed = aeon::cli::parseArguments(argc, argv);
+    const aeon::ModelYear year(parsed.options.model, aeon::currentRegionalSettings());
     switch (parsed.action) {
         case aeon::cli::Action::Help:
             std::cout << aeon::cli::kUsage;
@@ -56,18 +47,32 @@ int run(int argc, char** argv) {
             std::cerr << aeon::cli::escapeField(aeon::cli::usageErrorLine(parsed.error)) << '\n';
             return 2;
         case aeon::cli::Action::Batch:
-            return aeon::cli::runBatch(std::cin, std::cout, std::cerr);
+            return aeon::cli::runBatch(std::cin, std::cout, std::cerr, year.settings());
         case aeon::cli::Action::Convert:
-            return runSingle(parsed.options);
+            return answer([&] { return year.convert(parsed.options.row, parsed.options.age); });
         case aeon::cli::Action::Reverse:
-            return runReverse(parsed.options);
-        case aeon::cli::Action::Events:
-            std::cout << aeon::cli::eventsTable(parsed.options.model,
-                                                aeon::currentRegionalSettings());
+            return answer([&] {
+                return aeon::readableAge(year.agesAt(year.secondOfText(parsed.options.age)),
+                                         year.settings());
+            });
+        case aeon::cli::Action::Events: {
+            if (parsed.options.csv)
+                return aeon::cli::writeEventsCsv(parsed.options, std::cout, std::cerr);
+            const auto events = aeon::cli::chosenEvents(parsed.options, year, std::cerr);
+            if (!events) return EXIT_FAILURE;
+            std::cout << aeon::cli::eventsTable(*events);
             return EXIT_SUCCESS;
+        }
         case aeon::cli::Action::Poster: {
+            const auto events = aeon::cli::chosenEvents(parsed.options, year, std::cerr);
+            if (!events) return EXIT_FAILURE;
             int qtArgc = 1;  // Qt sees the program's name only: the other arguments are ours
-            return aeon::cli::runPoster(parsed.options, qtArgc, argv);
+            return aeon::cli::runPoster(parsed.options, year, *events, qtArgc, argv);
+        }
+        case aeon::cli::Action::Ics: {
+            const auto events = aeon::cli::chosenEvents(parsed.options, year, std::cerr);
+            if (!events) return EXIT_FAILURE;
+            return aeon::cli::runIcs(parsed.options, year, *events, std::cerr);
         }
     }
     return 2;

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "cli/batch_line.h"
+#include "cli/error_text.h"
 #include "core/errors.h"
-#include "core/regional_settings.h"
+#include "poster/poster_content.h"
 #include "poster/poster_export.h"
 
 namespace aeon::cli {
@@ -23,7 +23,8 @@ void quietSessionRemarks(QtMsgType type, const QMessageLogContext& context, cons
 
 }  // namespace
 
-int runPoster(const Options& options, int& argc, char** argv) {
+int runPoster(const Options& options, const ModelYear& year, const std::vector<DatedEvent>& events,
+              int& argc, char** argv) {
     qInstallMessageHandler(quietSessionRemarks);
     // No window is shown: the offscreen platform works over ssh and in CI, with or without a
     // display, unless the caller chose a platform.
@@ -33,14 +34,15 @@ int runPoster(const Options& options, int& argc, char** argv) {
     const auto paper = poster::parsePaper(options.paper);
     if (!format || !paper) return 2;  // the parser has already refused these
     try {
-        poster::writePoster(QString::fromLocal8Bit(options.posterFile), *format, *paper,
-                            options.model, currentRegionalSettings());
+        poster::writePoster(
+            QString::fromLocal8Bit(options.posterFile), *format, *paper,
+            poster::posterContent(year, events, QString::fromStdString(options.title)));
         return EXIT_SUCCESS;
     } catch (const poster::PosterWriteError& error) {
         std::cerr << escapeField(error.what()) << '\n';
         return EXIT_FAILURE;
     } catch (const ConversionError& error) {
-        std::cerr << error.kindName() << ": " << escapeField(error.what()) << '\n';
+        std::cerr << conversionErrorLine(error) << '\n';
         return EXIT_FAILURE;
     }
 }

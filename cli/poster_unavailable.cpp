@@ -6,7 +6,7 @@
 
 namespace aeon::cli {
 
-int runPoster(const Options&, int&, char**) {
+int runPoster(const Options&, const ModelYear&, const std::vector<DatedEvent>&, int&, char**) {
     std::cerr << "Poster: Diese Ausgabe von aeonarium-cli ist ohne Qt gebaut und kann keine "
                  "Poster zeichnen. / This build has no Qt and cannot draw posters.\n";
     return EXIT_FAILURE;

@@ -10,6 +10,10 @@
 
 namespace aeon {
 
+// Said beside the date of an event older than the model's span: its instant lies before
+// 1 January, outside the model year.
+inline constexpr std::string_view kBeforeModelYear = "vor Beginn des Modelljahres";
+
 struct DatedEvent {
     std::string name;
     std::string age;  // as the rows say it: "vor 66 Millionen Jahren"

@@ -40,4 +40,8 @@ AgeInterval ModelYear::agesAt(YearSecond second) const {
     return agesForYearSecond(model(), second.count());
 }
 
+ModelYear currentModelYear() {
+    return ModelYear(currentYearModelIndex(), currentRegionalSettings());
+}
+
 }  // namespace aeon

@@ -60,4 +60,7 @@ class ModelYear {
     RegionalSettings settings_;
 };
 
+// The model year that SelectYearModel and LoadRegionalSettings last installed, as a value.
+ModelYear currentModelYear();
+
 }  // namespace aeon

@@ -13,9 +13,9 @@ namespace {
 constexpr std::int64_t kFirstSecond = (kFirstDayNumber - kCalendarStartDay) * kSecondsPerDay;
 constexpr std::int64_t kLastSecond = (kLastDayNumber - kCalendarStartDay + 1) * kSecondsPerDay - 1;
 
-YearModel& current() {
-    static YearModel model = kYearModels[0].model;
-    return model;
+std::int32_t& currentIndex() {
+    static std::int32_t index = 0;
+    return index;
 }
 
 }  // namespace
@@ -33,11 +33,15 @@ const YearModelInfo& yearModelInfo(std::int32_t index) {
 }
 
 void SelectYearModel(std::int32_t index) {
-    current() = yearModelInfo(index).model;
+    currentIndex() = yearModelIndex(index);
+}
+
+std::int32_t currentYearModelIndex() {
+    return currentIndex();
 }
 
 const YearModel& currentYearModel() {
-    return current();
+    return yearModelInfo(currentIndex()).model;
 }
 
 YearSecondResult tryAgeToYearSecond(const YearModel& model, AgeRow row, const Extended& age) {

@@ -7,7 +7,7 @@ seconds=${1:-30}
 shift || true
 targets=("$@")
 [ "${#targets[@]}" -gt 0 ] || targets=(text_to_extended text_to_date date_time_to_text convert_age describe_age
-  date_time_reader)
+  date_time_reader event_list)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j2

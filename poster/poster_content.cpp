@@ -7,12 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "core/age_text.h"
 #include "core/calendar.h"
 #include "core/date_format.h"
-#include "core/extended.h"
-#include "core/famous_events.h"
-#include "core/reverse_conversion.h"
 #include "core/year_model.h"
 
 namespace aeon::poster {
@@ -27,15 +23,9 @@ QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// The date-time value of a second of the year, as the conversion forms it.
-double instantOf(std::int64_t second) {
-    return kCalendarStart + static_cast<double>(second / kDay) +
-           static_cast<double>(second % kDay) / static_cast<double>(kDay);
-}
-
 QString formatted(const std::string& pattern, std::int64_t second,
                   const RegionalSettings& settings) {
-    return q(formatDateTime(pattern, instantOf(second), settings));
+    return q(formatDateTime(pattern, YearSecond(second).instant(), settings));
 }
 
 std::int64_t monthStart(int month) {
@@ -169,28 +159,25 @@ TimeLine lastMinutesLine(std::int64_t minutes, const RegionalSettings& settings)
 
 }  // namespace
 
-PosterContent posterContent(int model, const RegionalSettings& settings) {
-    const YearModelInfo& info = yearModelInfo(model);
+PosterContent posterContent(const ModelYear& year, const std::vector<DatedEvent>& events,
+                            const QString& title) {
+    const RegionalSettings& settings = year.settings();
+    const std::string_view span = year.info().selectorText;
     PosterContent content;
-    content.model = yearModelIndex(model);
-    content.spanText = QString::fromUtf8(info.selectorText.data(),
-                                         static_cast<qsizetype>(info.selectorText.size()));
-    content.title = QStringLiteral("Kosmischer Kalender – ") + content.spanText;
-    content.scale = scaleText(info.model, settings);
+    content.spanText = QString::fromUtf8(span.data(), static_cast<qsizetype>(span.size()));
+    content.title =
+        title.isEmpty() ? QStringLiteral("Kosmischer Kalender – ") + content.spanText : title;
+    content.scale = scaleText(year.model(), settings);
     content.sourcesHeading = QStringLiteral("Quellen der Altersangaben");
 
-    for (const FamousEvent& famous : kFamousEvents) {
-        const Extended age = Extended::fromInt(famous.yearsAgo);
+    for (const DatedEvent& dated : events) {
         PosterEvent event;
-        event.name =
-            QString::fromUtf8(famous.name.data(), static_cast<qsizetype>(famous.name.size()));
-        event.source =
-            QString::fromUtf8(famous.source.data(), static_cast<qsizetype>(famous.source.size()));
-        event.age = q(describeAge(static_cast<double>(famous.yearsAgo), settings));
-        event.beforeYear = precedesModelYear(info.model, AgeRow::Years, age);
-        event.second = ageToYearSecond(info.model, AgeRow::Years, age);
-        event.when =
-            q(ConvertAge(info.model, AgeRow::Years, std::to_string(famous.yearsAgo), settings));
+        event.name = q(dated.name);
+        event.age = q(dated.age);
+        event.when = q(dated.when);
+        event.source = q(dated.source);
+        event.second = dated.second.count();
+        event.beforeYear = dated.second.beforeModelYear();
         content.events.push_back(event);
     }
 
@@ -203,15 +190,6 @@ PosterContent posterContent(int model, const RegionalSettings& settings) {
         }
     }
     return content;
-}
-
-QString secondText(std::int64_t second, const RegionalSettings& settings) {
-    return q(YearSecondToDateText(second, settings));
-}
-
-QString ageAtSecond(int model, std::int64_t second, const RegionalSettings& settings) {
-    const YearModel& yearModel = yearModelInfo(model).model;
-    return q(readableAge(agesForYearSecond(yearModel, second), settings));
 }
 
 }  // namespace aeon::poster

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/regional_settings.h"
-#include "core/year_model.h"
+#include "core/dated_event.h"
+#include "core/model_year.h"
 
 namespace aeon::poster {
 
@@ -25,7 +25,8 @@ struct PosterEvent {
     Level level = Level::Year;  // the finest time line that holds it: where its label goes
 };
 
-inline const QString kBeforeModelYear = QStringLiteral("vor Beginn des Modelljahres");
+inline const QString kBeforeModelYear = QString::fromUtf8(
+    aeon::kBeforeModelYear.data(), static_cast<qsizetype>(aeon::kBeforeModelYear.size()));
 
 // An event's date-time as a reader hears or sees it alone, marked where it lies before the model
 // year (on the poster the panel's heading says so).
@@ -48,7 +49,6 @@ struct TimeLine {
 };
 
 struct PosterContent {
-    int model = 0;
     QString spanText;                 // the selector's text of the span
     QString title;                    // "Kosmischer Kalender – " and the span
     QString scale;                    // what a day, an hour, a minute and a second stand for
@@ -57,12 +57,9 @@ struct PosterContent {
     QString sourcesHeading;
 };
 
-// Everything in the settings' formats; dates are the conversion's own texts.
-PosterContent posterContent(int model, const RegionalSettings& settings);
-
-// The instant's text for a second of the year (the reverse conversion's pointer) and the age
-// that falls on that second, as the command line's --reverse writes it.
-QString secondText(std::int64_t second, const RegionalSettings& settings);
-QString ageAtSecond(int model, std::int64_t second, const RegionalSettings& settings);
+// The calendar of the events (oldest first, each placed by the model year, as famousEventsIn
+// places them) in the year's formats. An empty title gives "Kosmischer Kalender – " and the span.
+PosterContent posterContent(const ModelYear& year, const std::vector<DatedEvent>& events,
+                            const QString& title = {});
 
 }  // namespace aeon::poster

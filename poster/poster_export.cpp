@@ -32,10 +32,9 @@ void paintScaled(QPaintDevice& device, double deviceWidth, const PosterContent& 
 
 }  // namespace
 
-void writePoster(const QString& path, PosterFormat format, Paper paper, int model,
-                 const RegionalSettings& settings) {
+void writePoster(const QString& path, PosterFormat format, Paper paper,
+                 const PosterContent& content) {
     const PageFormat page = paperFormat(paper);
-    const PosterContent content = posterContent(model, settings);
     const PosterLayout layout =
         layoutPoster(content, page, fontMeasure(page),
                      {Level::Year, Level::December, Level::LastDay, Level::LastMinutes});

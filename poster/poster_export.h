@@ -4,7 +4,7 @@
 #include <QString>
 #include <stdexcept>
 
-#include "core/regional_settings.h"
+#include "poster/poster_content.h"
 #include "poster/poster_file_types.h"
 #include "poster/poster_layout.h"
 
@@ -18,10 +18,10 @@ class PosterWriteError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Renders the poster of one span on landscape paper. The file appears complete or not at all:
-// it is written under a temporary name beside the target and renamed at the end. Needs a
+// Renders the calendar on landscape paper. The file appears complete or not at all: it is
+// written under a temporary name beside the target and renamed at the end. Needs a
 // QGuiApplication; raises PosterWriteError.
-void writePoster(const QString& path, PosterFormat format, Paper paper, int model,
-                 const RegionalSettings& settings);
+void writePoster(const QString& path, PosterFormat format, Paper paper,
+                 const PosterContent& content);
 
 }  // namespace aeon::poster

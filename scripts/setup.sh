@@ -9,7 +9,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   googletest libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
-  libboost-stacktrace-dev libxcb1-dev
+  libboost-stacktrace-dev libxcb1-dev libcsv-dev libical-dev
   fonts-wine fonts-dejavu-core fonts-dejavu-extra locales
 )
 if [ "${1:-}" = "--for-tests" ]; then
@@ -19,6 +19,7 @@ if [ "${1:-}" = "--for-tests" ]; then
     g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user
     desktop-file-utils appstream dpkg-dev file man-db time lintian
     poppler-utils libxml2-utils python3-pyatspi at-spi2-core dbus-daemon dbus-x11
+    python3-icalendar
   )
   # The window's room, the locale mends and reading results back are tested under these
   # (locales-all provides them; generated only where it is missing).

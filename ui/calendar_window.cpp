@@ -20,9 +20,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/model_year.h"
+#include "core/dated_event.h"
 #include "core/regional_settings.h"
-#include "core/year_model.h"
+#include "core/reverse_conversion.h"
 #include "poster/poster_export.h"
 #include "ui/calendar_canvas.h"
 #include "ui/handler_guard.h"
@@ -51,11 +51,12 @@ QString eventLine(const aeon::poster::PosterEvent& event) {
 
 CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
+      year_(0, aeon::currentRegionalSettings()),
       levels_(new QTabBar(this)),
       canvas_(new CalendarCanvas(this)),
       events_(new QListWidget(this)),
       details_(new QLabel(this)),
-      own_(new aeon::ui::OwnEventsBar(*this, {0, aeon::currentRegionalSettings()})) {
+      own_(new aeon::ui::OwnEventsBar(*this, year_)) {
     setObjectName(QStringLiteral("CosmicCalendar"));
     levels_->setObjectName(QStringLiteral("levels"));
     canvas_->setObjectName(QStringLiteral("canvas"));
@@ -104,7 +105,7 @@ CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
     connect(close, &QShortcut::activated, this, &QWidget::close);
 
     connect(own_, &aeon::ui::OwnEventsBar::eventsChanged, this,
-            [this] { guardedRun([this] { setModel(model_); }); });
+            [this] { guardedRun([this] { setModelYear(year_); }); });
     connect(levels_, &QTabBar::currentChanged, this, [this](int level) { setLevel(level); });
     connect(canvas_, &CalendarCanvas::levelRequested, this, [this](int step) { stepLevel(step); });
     // Levels by key from anywhere in the window: Page Down or + enlarges, Page Up or - goes back.
@@ -127,7 +128,7 @@ CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
     setTabOrder(canvas_, events_);
     setTabOrder(events_, save);
     resize(1100, 640);
-    guardedRun([this] { setModel(0); });
+    guardedRun([this] { setModelYear(year_); });
 }
 
 void CosmicCalendarWindow::stepLevel(int step) {
@@ -139,10 +140,10 @@ void CosmicCalendarWindow::showEvent(QShowEvent* event) {
     canvas_->setFocus(Qt::OtherFocusReason);
 }
 
-void CosmicCalendarWindow::setModel(int model) {
-    model_ = aeon::yearModelIndex(model);
-    own_->setModelYear({model_, aeon::currentRegionalSettings()});
-    canvas_->setContent(aeon::poster::posterContent(model_, aeon::currentRegionalSettings()));
+void CosmicCalendarWindow::setModelYear(aeon::ModelYear year) {
+    year_ = std::move(year);
+    own_->setModelYear(year_);
+    canvas_->setContent(aeon::poster::posterContent(year_, own_->events()));
     const auto& content = canvas_->content();
     setWindowTitle(content.title);
     for (std::size_t level = 0; level < aeon::poster::kLevelCount; ++level) {
@@ -185,10 +186,11 @@ void CosmicCalendarWindow::showEventDetails(std::size_t event) {
 }
 
 void CosmicCalendarWindow::showInstant(std::int64_t second) {
-    const auto& settings = aeon::currentRegionalSettings();
-    details_->setText(QStringLiteral("Zeitpunkt: ") + aeon::poster::secondText(second, settings) +
-                      QStringLiteral("\nDas entspricht: ") +
-                      aeon::poster::ageAtSecond(model_, second, settings));
+    const aeon::YearSecond at(second);
+    details_->setText(
+        QStringLiteral("Zeitpunkt: ") + QString::fromStdString(year_.text(at)) +
+        QStringLiteral("\nDas entspricht: ") +
+        QString::fromStdString(aeon::readableAge(year_.agesAt(at), year_.settings())));
 }
 
 bool CosmicCalendarWindow::saveTo(const QString& path) {
@@ -200,8 +202,7 @@ bool CosmicCalendarWindow::saveTo(const QString& path) {
                     .arg(path)
                     .toStdString());
         }
-        aeon::poster::writePoster(path, *format, aeon::poster::Paper::A3, model_,
-                                  aeon::currentRegionalSettings());
+        aeon::poster::writePoster(path, *format, aeon::poster::Paper::A3, canvas_->content());
         return true;
     } catch (const aeon::poster::PosterWriteError& error) {
         // A file that cannot be written is the user's to fix, not a program error.
@@ -285,8 +286,9 @@ void attachCosmicCalendar(QWidget& form, QComboBox& selector) {
                 window->data()->move(at);
             }
             CosmicCalendarWindow* calendar = window->data();
-            if (calendar->model() != selector.currentIndex())
-                calendar->setModel(selector.currentIndex());
+            if (calendar->modelYear().index() != aeon::yearModelIndex(selector.currentIndex()))
+                calendar->setModelYear(
+                    aeon::ModelYear(selector.currentIndex(), aeon::currentRegionalSettings()));
             calendar->show();
             calendar->raise();
             calendar->activateWindow();
@@ -294,7 +296,10 @@ void attachCosmicCalendar(QWidget& form, QComboBox& selector) {
     });
     QObject::connect(&selector, &QComboBox::currentIndexChanged, &form, [window](int index) {
         guardedRun([&] {
-            if (!window->isNull() && index >= 0) window->data()->setModel(index);
+            if (!window->isNull() && index >= 0) {
+                window->data()->setModelYear(
+                    aeon::ModelYear(index, aeon::currentRegionalSettings()));
+            }
         });
     });
 }

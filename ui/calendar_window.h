@@ -3,6 +3,8 @@
 
 #include <QWidget>
 
+#include "core/model_year.h"
+
 class CalendarCanvas;
 class QComboBox;
 class QLabel;
@@ -16,10 +18,11 @@ class CosmicCalendarWindow : public QWidget {
     Q_OBJECT
 
   public:
+    // Shows the cosmological year under the current regional settings until told otherwise.
     explicit CosmicCalendarWindow(QWidget* parent = nullptr);
 
-    void setModel(int model);  // rebuilds the picture under the current regional settings
-    int model() const { return model_; }
+    void setModelYear(aeon::ModelYear year);  // rebuilds the picture
+    const aeon::ModelYear& modelYear() const { return year_; }
     // Writes the A3 poster; the type follows the extension. Shows a message on failure.
     bool saveTo(const QString& path);
     void saveAs();  // asks for the file
@@ -35,7 +38,7 @@ class CosmicCalendarWindow : public QWidget {
     void showInstant(std::int64_t second);
     void fillEventList();
 
-    int model_ = 0;
+    aeon::ModelYear year_;
     QTabBar* levels_;
     CalendarCanvas* canvas_;
     QListWidget* events_;

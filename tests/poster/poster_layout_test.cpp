@@ -3,6 +3,7 @@
 #include <QtTest>
 #include <string>
 
+#include "core/dated_event.h"
 #include "core/extended.h"
 #include "core/famous_events.h"
 #include "core/locale_reader.h"
@@ -25,6 +26,12 @@ aeon::RegionalSettings settingsOf(const QByteArray& locale) {
     qputenv("LC_ALL", locale);
     aeon::LoadRegionalSettings();
     return aeon::currentRegionalSettings();
+}
+
+// The calendar of the built-in events, as the window and the command line build it.
+PosterContent famousContent(int model, const aeon::RegionalSettings& settings) {
+    const aeon::ModelYear year(model, settings);
+    return posterContent(year, aeon::famousEventsIn(year));
 }
 
 QString describe(const QRectF& r) {
@@ -103,7 +110,7 @@ class PosterLayoutTest : public QObject {
         QCOMPARE(QString::fromStdString(settings.decimalSeparator),
                  locale.startsWith("en") ? QStringLiteral(".") : QStringLiteral(","));
         const PageFormat page = paperFormat(static_cast<Paper>(paper));
-        const PosterContent content = posterContent(model, settings);
+        const PosterContent content = famousContent(model, settings);
         const PosterLayout layout = layoutPoster(content, page, fontMeasure(page), kAllLevels);
 
         expectNothingOverlaps(layout);
@@ -151,7 +158,7 @@ class PosterLayoutTest : public QObject {
 
     void eachLineMagnifiesTheEndOfTheOneAbove() {
         const PageFormat page = paperFormat(Paper::A3);
-        const PosterContent content = posterContent(0, aeon::RegionalSettings::german());
+        const PosterContent content = famousContent(0, aeon::RegionalSettings::german());
         const PosterLayout layout = layoutPoster(content, page, fontMeasure(page), kAllLevels);
         for (std::size_t i = 0; i + 1 < layout.lines.size(); ++i) {
             const LineLayout& upper = layout.lines[i];
@@ -186,9 +193,19 @@ class PosterLayoutTest : public QObject {
         QFETCH(int, model);
         QFETCH(QByteArray, locale);
         QFETCH(QString, scale);
-        const PosterContent content = posterContent(model, settingsOf(locale));
+        const PosterContent content = famousContent(model, settingsOf(locale));
         QCOMPARE(content.scale, scale);
         QVERIFY(content.title.startsWith(QStringLiteral("Kosmischer Kalender – ")));
+    }
+
+    void titleIsTheSpanUnlessGiven() {
+        const aeon::ModelYear year(1, aeon::RegionalSettings::german());
+        QCOMPARE(posterContent(year, {}).title,
+                 QStringLiteral("Kosmischer Kalender – Kosmisches Jahr (4.4568 Mrd. Jahre)"));
+        QCOMPARE(posterContent(year, {}, QStringLiteral("Klasse 7b")).title,
+                 QStringLiteral("Klasse 7b"));
+        QCOMPARE(posterContent(year, {}).spanText,
+                 QStringLiteral("Kosmisches Jahr (4.4568 Mrd. Jahre)"));
     }
 
     void oneLineOnScreen_data() {
@@ -211,7 +228,7 @@ class PosterLayoutTest : public QObject {
         QFETCH(int, model);
         QFETCH(QSizeF, size);
         const PageFormat page = screenFormat(size);
-        const PosterContent content = posterContent(model, aeon::RegionalSettings::german());
+        const PosterContent content = famousContent(model, aeon::RegionalSettings::german());
         const PosterLayout layout =
             layoutPoster(content, page, fontMeasure(page), {static_cast<Level>(level)});
         expectNothingOverlaps(layout);
@@ -226,7 +243,7 @@ class PosterLayoutTest : public QObject {
 
     void sameInputSameLayout() {
         const PageFormat page = paperFormat(Paper::A4);
-        const PosterContent content = posterContent(1, aeon::RegionalSettings::german());
+        const PosterContent content = famousContent(1, aeon::RegionalSettings::german());
         const PosterLayout a = layoutPoster(content, page, fontMeasure(page), kAllLevels);
         const PosterLayout b = layoutPoster(content, page, fontMeasure(page), kAllLevels);
         QCOMPARE(a.texts.size(), b.texts.size());

@@ -183,7 +183,9 @@ class CalendarWindowTest : public QObject {
     void clickOnTheTimeLineShowsTheAgeThere_data() {
         QTest::addColumn<int>("level");
         QTest::addColumn<qint64>("second");
-        QTest::addColumn<QString>("expected");  // empty where a pixel spans many seconds
+        // Empty where a pixel spans many seconds, so that the second clicked depends on the
+        // window's size: there the date is checked on the calendar and the age by converting it.
+        QTest::addColumn<QString>("expected");
         const qint64 end = aeon::kSecondsInModelYear;
         QTest::newRow("last minutes, 23:59:00")
             << int(Level::LastMinutes) << end - 60
@@ -208,12 +210,29 @@ class CalendarWindowTest : public QObject {
         const std::int64_t pointed = line.secondAt(point.x());
         QVERIFY(std::abs(pointed - second) <= (line.to - line.from) / 500);
         QTest::mouseClick(canvas(), Qt::LeftButton, {}, point);
-        const auto& settings = aeon::currentRegionalSettings();
-        QCOMPARE(details()->text(), QStringLiteral("Zeitpunkt: ") +
-                                        aeon::poster::secondText(pointed, settings) +
-                                        QStringLiteral("\nDas entspricht: ") +
-                                        aeon::poster::ageAtSecond(0, pointed, settings));
         if (!expected.isEmpty()) QCOMPARE(details()->text(), expected);
+        const QStringList lines = details()->text().split(QChar('\n'));
+        QCOMPARE(lines.size(), 2);
+        const QString date = QDateTime(QDate(2016, 1, 1), QTime(0, 0))
+                                 .addSecs(pointed)
+                                 .toString(QStringLiteral("dd.MM.yyyy hh:mm:ss"));
+        QCOMPARE(lines[0], QStringLiteral("Zeitpunkt: ") + date);
+        // The age said there falls on that very second.
+        static const QRegularExpression kAge(
+            QStringLiteral("^Das entspricht: vor ([0-9,]+) (Milliarden |Millionen |Tausend |)"
+                           "Jahren$"));
+        const QRegularExpressionMatch age = kAge.match(lines[1]);
+        QVERIFY2(age.hasMatch(), qPrintable(lines[1]));
+        const QString unit = age.captured(2);
+        const aeon::AgeRow row =
+            unit.startsWith(QStringLiteral("Milliarden"))  ? aeon::AgeRow::Billions
+            : unit.startsWith(QStringLiteral("Millionen")) ? aeon::AgeRow::Millions
+            : unit.startsWith(QStringLiteral("Tausend"))   ? aeon::AgeRow::Thousands
+                                                           : aeon::AgeRow::Years;
+        QCOMPARE(QString::fromStdString(aeon::ConvertAge(aeon::kYearModels[0].model, row,
+                                                         age.captured(1).toStdString(),
+                                                         aeon::RegionalSettings::german())),
+                 date);
     }
 
     void escapeCloses() {

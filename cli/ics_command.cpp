@@ -1,0 +1,31 @@
+// aeonarium-cli --ics with libical: the calendar built in memory, then written in one piece.
+#include "cli/ics_command.h"
+
+#include <chrono>
+#include <cstdlib>
+
+#include "cli/error_text.h"
+#include "core/atomic_file.h"
+#include "core/date_text.h"
+#include "core/ics_calendar.h"
+
+namespace aeon::cli {
+
+int runIcs(const Options& options, const ModelYear& year, const std::vector<DatedEvent>& events,
+           std::ostream& err) {
+    const auto now = std::chrono::system_clock::now();
+    const std::int64_t stamp =
+        std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
+    const IcsCalendar calendar =
+        icsCalendar(year, events, options.icsYear.value_or(presentYear()), options.title, stamp);
+    for (const std::string& line : calendar.leftOut) err << escapeField(line) << '\n';
+    try {
+        writeFileAtomically(options.icsFile, calendar.text);
+        return EXIT_SUCCESS;
+    } catch (const FileWriteError& error) {
+        err << escapeField(error.what()) << '\n';
+        return EXIT_FAILURE;
+    }
+}
+
+}  // namespace aeon::cli

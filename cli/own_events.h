@@ -1,0 +1,25 @@
+// Own events on the command line: the user's list read, checked and placed among the built-in ones.
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "cli/cli_options.h"
+#include "core/dated_event.h"
+#include "core/model_year.h"
+
+namespace aeon::cli {
+
+// A bad list prints this many problems, then how many more there are.
+inline constexpr std::size_t kShownProblems = 20;
+
+// The events a command shows, in time order: the built-in ones unless --only-own, and those of
+// --events-file. Without a value every problem (up to kShownProblems) has gone to `err`.
+std::optional<std::vector<DatedEvent>> chosenEvents(const Options& options, const ModelYear& year,
+                                                    std::ostream& err);
+
+// --events --csv: the list (built-in, own or both) as a spreadsheet opens it. The exit code.
+int writeEventsCsv(const Options& options, std::ostream& out, std::ostream& err);
+
+}  // namespace aeon::cli

@@ -1,0 +1,120 @@
+// Event list rows: units, ages, the CSV writer and placing own events in the model year.
+#include "core/event_list.h"
+
+#include <csv.h>
+
+#include <algorithm>
+#include <array>
+
+#include "core/ascii.h"
+#include "core/errors.h"
+#include "core/famous_events.h"
+#include "core/number_text.h"
+#include "core/safe_text.h"
+
+namespace aeon {
+namespace {
+
+// The Einheit column's words, in the order of AgeRow; each is the row's German name capitalised.
+constexpr std::array<std::string_view, 6> kUnitWords = {"Milliarden", "Millionen", "Hunderttausend",
+                                                        "Tausend",    "Hundert",   "Jahre"};
+
+// What a spreadsheet would start a formula with.
+bool looksLikeFormula(std::string_view text) {
+    return !text.empty() && (text.front() == '=' || text.front() == '+' || text.front() == '-' ||
+                             text.front() == '@' || text.front() == '\t' || text.front() == '\r');
+}
+
+std::string csvField(std::string_view text, bool protect) {
+    std::string field =
+        protect && looksLikeFormula(text) ? "'" + std::string(text) : std::string(text);
+    const bool needsQuotes = field.find_first_of(";\"\r\n") != std::string::npos ||
+                             (!field.empty() && (field.front() == ' ' || field.back() == ' '));
+    if (!needsQuotes) return field;
+    std::string quoted(field.size() * 2 + 2, '\0');
+    quoted.resize(csv_write2(quoted.data(), quoted.size(), field.data(), field.size(), '"'));
+    return quoted;
+}
+
+}  // namespace
+
+std::string_view unitWord(AgeRow row) {
+    return kUnitWords.at(static_cast<std::size_t>(row));
+}
+
+std::optional<AgeRow> unitOfWord(std::string_view word) {
+    for (const AgeRowInfo& info : kAgeRows) {
+        if (ascii::equalsIgnoringCase(word, info.name) ||
+            ascii::equalsIgnoringCase(word, info.germanName)) {
+            return info.row;
+        }
+    }
+    return std::nullopt;
+}
+
+Extended eventAge(const EventEntry& entry) {
+    // The file names its own decimal mark: whichever of comma and point it holds, once at most.
+    const std::string_view text = entry.age;
+    const auto marks =
+        std::count(text.begin(), text.end(), ',') + std::count(text.begin(), text.end(), '.');
+    if (marks <= 1) {
+        std::string withPoint(text);
+        std::replace(withPoint.begin(), withPoint.end(), ',', '.');
+        RegionalSettings point;
+        point.decimalSeparator = ".";
+        try {
+            return TextToExtended(withPoint, point);
+        } catch (const EConvertError&) {
+            // reported below with the text as written
+        }
+    }
+    throw EConvertError(quotedEntry(text) + " ist keine Zahl");
+}
+
+std::string writeEventList(const std::vector<EventEntry>& entries) {
+    std::string csv =
+        "\xEF\xBB\xBF"
+        "Ereignis;Alter;Einheit;Quelle\r\n";
+    for (const EventEntry& entry : entries) {
+        // A negative age is a number to a spreadsheet, not a formula: only a non-number is guarded.
+        bool ageIsNumber = true;
+        try {
+            (void)eventAge(entry);
+        } catch (const EConvertError&) {
+            ageIsNumber = false;
+        }
+        csv += csvField(entry.name, true) + ';' + csvField(entry.age, !ageIsNumber) + ';' +
+               std::string(unitWord(entry.row)) + ';' + csvField(entry.source, true) + "\r\n";
+    }
+    return csv;
+}
+
+std::vector<EventEntry> builtInEventEntries() {
+    std::vector<EventEntry> entries;
+    for (const FamousEvent& event : kFamousEvents) {
+        entries.push_back({std::string(event.name), std::to_string(event.yearsAgo), AgeRow::Years,
+                           std::string(event.source)});
+    }
+    return entries;
+}
+
+std::vector<DatedEvent> datedEvents(const ModelYear& year, const std::vector<EventEntry>& own,
+                                    bool withBuiltIn) {
+    std::vector<DatedEvent> events = withBuiltIn ? famousEventsIn(year) : std::vector<DatedEvent>{};
+    events.reserve(events.size() + own.size());
+    for (const EventEntry& entry : own) {
+        try {
+            events.push_back(datedEvent(year, neutralised(entry.name), entry.row, eventAge(entry),
+                                        neutralised(entry.source), true));
+        } catch (const ConversionError& error) {
+            throw EConvertError("Ereignis " + quotedEntry(neutralised(entry.name)) + " (" +
+                                quotedEntry(entry.age) + " " + std::string(unitWord(entry.row)) +
+                                "): " + error.what());
+        }
+    }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const DatedEvent& a, const DatedEvent& b) { return a.second < b.second; });
+    return events;
+}
+
+}  // namespace aeon

@@ -1,0 +1,61 @@
+// A user's own event list: the CSV file a spreadsheet writes, read and written with libcsv.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/dated_event.h"
+#include "core/extended.h"
+#include "core/model_year.h"
+#include "core/year_model.h"
+
+namespace aeon {
+
+struct EventEntry {  // one row of a user's list, as typed
+    std::string name;
+    std::string age;     // "65", "4,568", "4.568", "-0,3": decimal comma or point
+    AgeRow row;          // from the Einheit column
+    std::string source;  // may be empty
+    friend bool operator==(const EventEntry&, const EventEntry&) = default;
+};
+
+struct EventListReading {
+    std::vector<EventEntry> entries;    // the lines that could be read
+    std::vector<std::string> problems;  // complete German messages, "Zeile 7, Spalte Alter: ..."
+};
+
+// Limits of a list: longer lines and further events are reported, never read in part.
+inline constexpr std::size_t kMaxEventLineBytes = 64 * 1024;
+inline constexpr std::size_t kMaxEvents = 10'000;
+
+// Reads a list whose header names the columns Ereignis, Alter, Einheit and optionally Quelle (any
+// order, any case), separated by ';', ',' or a tab as the header shows. Never throws on bad input:
+// every line that cannot be read is left out and named in `problems`.
+EventListReading readEventList(std::string_view bytes);
+// The same from a file; every message begins with the file's name.
+EventListReading readEventListFile(const std::string& path);
+
+// A ';'-separated list with a byte-order mark, the header Ereignis;Alter;Einheit;Quelle and CRLF
+// line ends, as spreadsheet programs open it. A name or source that a spreadsheet would take for a
+// formula gets a leading apostrophe, which the reader removes again.
+std::string writeEventList(const std::vector<EventEntry>& entries);
+
+// The age as a number, whatever the locale: one decimal comma or point, no thousands separators.
+// Raises EConvertError ("'65 Mio' ist keine Zahl").
+Extended eventAge(const EventEntry& entry);
+
+std::string_view unitWord(AgeRow row);                    // "Milliarden", ... "Jahre"
+std::optional<AgeRow> unitOfWord(std::string_view word);  // German word or row name, any case
+
+// The built-in events as list rows (ages in years, so that they fall on the same seconds).
+std::vector<EventEntry> builtInEventEntries();
+
+// Built-in (when asked) and own events (own = true), in time order, the built-in first at the same
+// second. Names and sources are neutralised for display. Raises the conversion's errors, naming
+// the own event that caused them.
+std::vector<DatedEvent> datedEvents(const ModelYear& year, const std::vector<EventEntry>& own,
+                                    bool withBuiltIn);
+
+}  // namespace aeon
