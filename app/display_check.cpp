@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/startup.h"
+#include "app/display_check.h"
 
 namespace aeon::app {
 namespace {

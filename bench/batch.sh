@@ -5,6 +5,7 @@
 # Usage: bench/batch.sh [RUNS] [BUILD_DIR]     (default 5 runs, build/default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 runs=${1:-5}
 build=${2:-build/default}
 cli=$build/cli/aeonarium-cli
@@ -13,8 +14,6 @@ small=$build/batch-input-tenth.tsv
 [ -s "$input" ] || bench/batch_input.sh 1000000 >"$input"
 [ -s "$small" ] || bench/batch_input.sh 100000 >"$small"
 lines=$(wc -l <"$input")
-
-median() { sort -n | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m }'; }
 
 export LC_ALL=C
 # The converter runs under German settings (decimal comma), as the input is written for them.

@@ -22,8 +22,6 @@ else
 fi
 export LC_ALL=C
 
-median() { sort -n | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2; print m }'; }
-
 run_once() {  # run_once PROGRAM -> "paint_ms rss_kb cpu_ms"
   local out
   out=$( { AEONARIUM_BENCH_START=$(date +%s%N) LC_ALL=de_DE.UTF-8 /usr/bin/time -f "rss %M" "$1"; } 2>&1 )

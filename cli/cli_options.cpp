@@ -206,8 +206,8 @@ ParsedArguments parseArguments(int argc, const char* const* argv) {
         }
         // Date, time and marker may come as one argument or several.
         for (const std::string_view word : positional) {
-            if (!result.options.age.empty()) result.options.age += ' ';
-            result.options.age += word;
+            if (!result.options.dateTime.empty()) result.options.dateTime += ' ';
+            result.options.dateTime += word;
         }
         result.action = Action::Reverse;
         return result;

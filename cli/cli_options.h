@@ -35,7 +35,8 @@ enum class Action { Convert, Batch, Reverse, Events, Poster, Ics, Help, Version,
 struct Options {
     int model = 0;
     AgeRow row = AgeRow::Billions;
-    std::string age;  // or, for --reverse, the date and time
+    std::string age;       // the age to convert
+    std::string dateTime;  // for --reverse: the date and time to read back
     std::string posterFile;
     std::string paper = "A3";
     bool csv = false;        // --events as an event list a spreadsheet opens

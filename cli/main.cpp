@@ -52,7 +52,7 @@ int run(int argc, char** argv) {
             return answer([&] { return year.convert(parsed.options.row, parsed.options.age); });
         case aeon::cli::Action::Reverse:
             return answer([&] {
-                return aeon::readableAge(year.agesAt(year.secondOfText(parsed.options.age)),
+                return aeon::readableAge(year.agesAt(year.secondOfText(parsed.options.dateTime)),
                                          year.settings());
             });
         case aeon::cli::Action::Events: {

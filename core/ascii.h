@@ -1,9 +1,19 @@
-// Letter case of ASCII text, for names, markers and file extensions typed in any case.
+// ASCII rules: letter case (for names, markers and file extensions typed in any case) and the
+// digits 0 to 9, the only digits any reader of the program accepts.
 #pragma once
 
 #include <string_view>
 
 namespace aeon::ascii {
+
+inline constexpr bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The value of a digit (isDigit holds).
+inline constexpr int digitValue(char c) {
+    return c - '0';
+}
 
 inline constexpr char toLower(char c) {
     return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;

@@ -9,6 +9,8 @@ struct CivilDate {
     int year;
     int month;  // 1..12
     int day;    // 1..31
+    // Whether the date exists and lies in the years 1 to 9999: every reader's one check.
+    bool ok() const;
     friend constexpr bool operator==(const CivilDate&, const CivilDate&) = default;
 };
 

@@ -69,6 +69,7 @@ std::string render(const PatternProgram& program, const Instant& t, const Region
         t.date.year % 100, t.date.year, t.date.month,
         t.date.day,        t.hour,      t.hour == 0 ? 12 : (t.hour > 12 ? t.hour - 12 : t.hour),
         t.minute,          t.second,    t.millisecond};
+    static_assert(sizeof values / sizeof values[0] == kDateFieldCount);
     char out[kByteBudget];
     std::size_t length = 0;
     // Most pieces are a few characters: single stores beat a call to memcpy, which the

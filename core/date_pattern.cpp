@@ -130,17 +130,14 @@ void Compiler::compile(std::string_view pattern, int level) {
             }
             case 'A': {
                 const std::string_view here = pattern.substr(i - 1);
-                if (startsWithIgnoringCase(here, "am/pm")) {
-                    markerHalf(here.substr(0, 2), here.substr(3, 2));
-                    i += 4;
-                    twelveHour = true;
-                } else if (startsWithIgnoringCase(here, "a/p")) {
-                    markerHalf(here.substr(0, 1), here.substr(2, 1));
-                    i += 2;
-                    twelveHour = true;
-                } else if (startsWithIgnoringCase(here, "ampm")) {
-                    step(StepKind::MarkerText);
-                    i += 3;
+                if (const pattern::MarkerSpelling* marker = pattern::markerAt(here)) {
+                    if (marker->half == 0) {
+                        step(StepKind::MarkerText);
+                    } else {
+                        markerHalf(here.substr(0, marker->half),
+                                   here.substr(marker->half + 1, marker->half));
+                    }
+                    i += marker->lower.size() - 1;
                     twelveHour = true;
                 } else if (startsWithIgnoringCase(here, "aaaa")) {
                     step(StepKind::LongDayName);

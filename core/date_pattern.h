@@ -1,6 +1,7 @@
 // A date-time pattern read once into steps, so that rendering an instant only fills in values.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -23,7 +24,7 @@ enum class StepKind : std::uint8_t {
     Era,             // the settings' era name
     MarkerText,      // the settings' before-noon or after-noon text
     MarkerHalf,      // before noon [begin, begin + length), after noon the same length behind it
-    UnlessMidnight,  // at exactly midnight, the next `skip` steps write nothing
+    UnlessMidnight,  // at exactly midnight, the next `length` steps write nothing
 };
 
 enum class DateField : std::uint8_t {
@@ -37,6 +38,7 @@ enum class DateField : std::uint8_t {
     Second,
     Millisecond,
 };
+inline constexpr std::size_t kDateFieldCount = static_cast<std::size_t>(DateField::Millisecond) + 1;
 
 struct PatternStep {
     StepKind kind;

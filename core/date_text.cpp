@@ -5,6 +5,7 @@
 #include <chrono>
 #include <optional>
 
+#include "core/ascii.h"
 #include "core/calendar.h"
 #include "core/date_time_reader.h"
 #include "core/errors.h"
@@ -26,9 +27,8 @@ class TextScanner {
     bool number(ScannedNumber& out) {
         skipBlanks();
         out = {};
-        while (pos_ < text_.size() && text_[pos_] >= '0' && text_[pos_] <= '9' &&
-               out.value < 1000) {
-            out.value = out.value * 10 + (text_[pos_++] - '0');
+        while (pos_ < text_.size() && ascii::isDigit(text_[pos_]) && out.value < 1000) {
+            out.value = out.value * 10 + ascii::digitValue(text_[pos_++]);
             ++out.digits;
         }
         return out.digits > 0;
@@ -103,10 +103,7 @@ std::optional<std::int64_t> readDate(TextScanner& scan, const RegionalSettings& 
     } else {
         date = {presentYear, first.value, second.value};
     }
-    const bool valid = date.year >= kFirstYear && date.year <= kLastYear && date.month >= 1 &&
-                       date.month <= 12 && date.day >= 1 &&
-                       date.day <= daysInMonth(date.year, date.month);
-    if (!valid) return {};
+    if (!date.ok()) return {};
     return dayNumber(date);
 }
 

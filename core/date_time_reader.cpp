@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/ascii.h"
 #include "core/calendar.h"
 #include "core/date_format.h"
 #include "core/date_pattern.h"
@@ -54,6 +55,7 @@ constexpr NumberRule kNumberRules[] = {
     {Field::Day, 2},       {Field::Hour, 2},   {Field::Hour12, 2},
     {Field::Minute, 2},    {Field::Second, 2}, {Field::Millisecond, 3},
 };
+static_assert(std::size(kNumberRules) == kDateFieldCount);
 
 // Turns the writer's compiled steps into pieces: each piece reads what its step writes.
 class PieceList {
@@ -191,8 +193,8 @@ class Matcher {
                 for (int n = 1; n <= piece.maxDigits && static_cast<std::size_t>(n) <= rest.size();
                      ++n) {
                     const char c = rest[static_cast<std::size_t>(n - 1)];
-                    if (c < '0' || c > '9') break;
-                    number = number * 10 + (c - '0');
+                    if (!ascii::isDigit(c)) break;
+                    number = number * 10 + ascii::digitValue(c);
                     const bool width =
                         n == piece.minDigits || (n > piece.minDigits && rest[0] != '0');
                     if (width &&
@@ -228,15 +230,13 @@ class Matcher {
         if (year < 0) year = presentYear_;
         const int month = value(Field::Month);
         const int day = value(Field::Day);
-        if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 ||
-            day > daysInMonth(year, month)) {
-            return false;
-        }
+        const CivilDate date{year, month, day};
+        if (!date.ok()) return false;
         const int minute = std::max(value(Field::Minute), 0);
         const int second = std::max(value(Field::Second), 0);
         const int millisecond = std::max(value(Field::Millisecond), 0);
         if (value(Field::Hour) > 23 || minute > 59 || second > 59) return false;
-        const std::int64_t dayNo = dayNumber({year, month, day});
+        const std::int64_t dayNo = dayNumber(date);
         // On the 12-hour clock a marker written the same both ways leaves either half possible.
         for (const int afternoon : {0, 1}) {
             const int marked = value(Field::Afternoon);

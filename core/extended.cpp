@@ -14,7 +14,7 @@ namespace {
 using detail::U128;
 
 constexpr std::uint16_t kSignBit = detail::kExtendedSignBit;
-constexpr std::uint16_t kExpMask = 0x7FFFu;
+constexpr std::uint16_t kExpMask = detail::kExtendedExponentMask;
 constexpr int kBias = detail::kExtendedBias;
 constexpr std::uint64_t kIntegerBit = detail::kExtendedIntegerBit;
 constexpr std::uint64_t kQuietBit = std::uint64_t{1} << 62;
@@ -71,7 +71,7 @@ struct Quotient {
 
 Quotient divideSignificands(std::uint64_t a, std::uint64_t b) {
 #if defined(__SIZEOF_INT128__)
-    __extension__ typedef unsigned __int128 u128;  // a compiler extension, hence the marker
+    using u128 = detail::NativeU128;
     // The integer bit first, so that the rest fits one 128-by-64 division.
     const bool top = a >= b;
     const std::uint64_t rest = top ? a - b : a;
@@ -121,22 +121,24 @@ Extended Extended::infinity(bool negative) {
 
 Extended::StoredDouble detail::toDoubleGeneral(const Extended& x) {
     const std::uint64_t sign = x.isNegative() ? (std::uint64_t{1} << 63) : 0;
+    const std::uint64_t allOnes = detail::kDoubleExponentMask << detail::kDoubleFractionBits;
     if (x.isNaN()) {
-        const std::uint64_t payload = (x.significand() & ~kIntegerBit) >> 11;
-        return {std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52) | payload |
-                                      (std::uint64_t{1} << 51)),
+        const std::uint64_t payload = (x.significand() & ~kIntegerBit) >> detail::kDroppedBits;
+        return {std::bit_cast<double>(sign | allOnes | payload | (detail::kDoubleHiddenBit >> 1)),
                 false};
     }
-    if (x.isInfinite()) return {std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52)), false};
+    if (x.isInfinite()) return {std::bit_cast<double>(sign | allOnes), false};
     if (x.isZero()) return {std::bit_cast<double>(sign), false};
     const Finite f = unpack(x);
     const auto r =
         detail::roundMagnitude(U128{0, f.significand}, f.exponent, false, detail::kDoubleFormat);
-    if (r.infinite) return {std::bit_cast<double>(sign | (std::uint64_t{0x7FF} << 52)), true};
-    const bool subnormal = (r.significand >> 52) == 0;
-    const std::uint64_t biased = subnormal ? 0 : static_cast<std::uint64_t>(r.exponent + 1023);
-    const std::uint64_t mantissa = r.significand & ((std::uint64_t{1} << 52) - 1);
-    return {std::bit_cast<double>(sign | (biased << 52) | mantissa), false};
+    if (r.infinite) return {std::bit_cast<double>(sign | allOnes), true};
+    const bool subnormal = (r.significand & detail::kDoubleHiddenBit) == 0;
+    const std::uint64_t biased =
+        subnormal ? 0 : static_cast<std::uint64_t>(r.exponent + detail::kDoubleBias);
+    const std::uint64_t mantissa = r.significand & detail::kDoubleFractionMask;
+    return {std::bit_cast<double>(sign | (biased << detail::kDoubleFractionBits) | mantissa),
+            false};
 }
 
 std::optional<std::int64_t> Extended::truncToInt64() const {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/binary_rounding.h"
 #include "core/wide_uint.h"
 
 namespace aeon {
@@ -23,18 +24,19 @@ class Extended {
         e.significand_ = significand;
         return e;
     }
-    static constexpr Extended fromInt(std::int64_t value);  // exact
-    static constexpr Extended fromDouble(double value);     // exact
+    static constexpr Extended fromInt(std::int64_t value);      // exact
+    static constexpr Extended fromUint64(std::uint64_t value);  // exact
+    static constexpr Extended fromDouble(double value);         // exact
     static Extended infinity(bool negative);
 
     constexpr std::uint16_t signExponent() const { return signExponent_; }
     constexpr std::uint64_t significand() const { return significand_; }
 
-    bool isNegative() const { return (signExponent_ & 0x8000u) != 0; }
-    bool isZero() const { return (signExponent_ & 0x7FFFu) == 0 && significand_ == 0; }
+    bool isNegative() const;
+    bool isZero() const;
     bool isInfinite() const { return !isFinite() && (significand_ << 1) == 0; }
     bool isNaN() const { return !isFinite() && (significand_ << 1) != 0; }
-    bool isFinite() const { return (signExponent_ & 0x7FFFu) != 0x7FFFu; }
+    bool isFinite() const;
 
     // The nearest 64-bit double; `overflow` is set when a finite value became infinite.
     struct StoredDouble {
@@ -49,7 +51,7 @@ class Extended {
 
     Extended truncated() const;  // toward zero, keeps the sign of a zero result
 
-    Extended operator-() const { return fromBits(signExponent_ ^ 0x8000u, significand_); }
+    Extended operator-() const;
 
     friend std::partial_ordering operator<=>(const Extended& a, const Extended& b);
     friend bool operator==(const Extended& a, const Extended& b) {
@@ -72,42 +74,82 @@ Extended truncatedGeneral(const Extended& x);
 // The NaN result of an operation with a NaN operand, chosen as x87 chooses it.
 Extended propagateNaN(const Extended& a, const Extended& b);
 
+// The format's bit fields, from its description in binary_rounding.h.
 inline constexpr std::uint16_t kExtendedSignBit = 0x8000u;
-inline constexpr int kExtendedBias = 16383;
-inline constexpr std::uint64_t kExtendedIntegerBit = std::uint64_t{1} << 63;
+inline constexpr int kExtendedBias = kExtendedFormat.maxExp;  // 16383
+// All exponent bits set: infinities and NaNs. One below: the largest finite biased exponent.
+inline constexpr std::uint16_t kExtendedExponentMask = 2 * kExtendedBias + 1;      // 0x7FFF
+inline constexpr int kExtendedMaxBiased = kExtendedFormat.maxExp + kExtendedBias;  // 0x7FFE
+static_assert(kExtendedSignBit == kExtendedExponentMask + 1);
+inline constexpr std::uint64_t kExtendedIntegerBit = std::uint64_t{1}
+                                                     << (kExtendedFormat.precision - 1);
+
+// The 64-bit double's fields, from the same description, and the extended significand bits
+// that a double does not keep.
+inline constexpr int kDoubleBias = kDoubleFormat.maxExp;                     // 1023
+inline constexpr int kDoubleFractionBits = kDoubleFormat.precision - 1;      // 52
+inline constexpr std::uint64_t kDoubleExponentMask = 2 * kDoubleBias + 1;    // 0x7FF
+inline constexpr int kDoubleMaxBiased = kDoubleFormat.maxExp + kDoubleBias;  // 2046
+inline constexpr std::uint64_t kDoubleHiddenBit = std::uint64_t{1} << kDoubleFractionBits;
+inline constexpr std::uint64_t kDoubleFractionMask = kDoubleHiddenBit - 1;
+inline constexpr int kDroppedBits = kExtendedFormat.precision - kDoubleFormat.precision;  // 11
+inline constexpr std::uint64_t kDroppedMask = (std::uint64_t{1} << kDroppedBits) - 1;
 
 }  // namespace detail
 
-constexpr Extended Extended::fromInt(std::int64_t value) {
+inline bool Extended::isNegative() const {
+    return (signExponent_ & detail::kExtendedSignBit) != 0;
+}
+inline bool Extended::isZero() const {
+    return (signExponent_ & detail::kExtendedExponentMask) == 0 && significand_ == 0;
+}
+inline bool Extended::isFinite() const {
+    return (signExponent_ & detail::kExtendedExponentMask) != detail::kExtendedExponentMask;
+}
+inline Extended Extended::operator-() const {
+    return fromBits(signExponent_ ^ detail::kExtendedSignBit, significand_);
+}
+
+constexpr Extended Extended::fromUint64(std::uint64_t value) {
     if (value == 0) return {};
+    const int lead = std::countl_zero(value);
+    return fromBits(static_cast<std::uint16_t>(detail::kExtendedBias + 63 - lead), value << lead);
+}
+
+constexpr Extended Extended::fromInt(std::int64_t value) {
     const bool negative = value < 0;
-    const std::uint64_t magnitude =
-        negative ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
-    const int lead = std::countl_zero(magnitude);
-    return fromBits(static_cast<std::uint16_t>((negative ? detail::kExtendedSignBit : 0u) |
-                                               (detail::kExtendedBias + 63 - lead)),
-                    magnitude << lead);
+    const Extended magnitude = fromUint64(negative ? ~static_cast<std::uint64_t>(value) + 1
+                                                   : static_cast<std::uint64_t>(value));
+    return negative ? fromBits(magnitude.signExponent_ | detail::kExtendedSignBit,
+                               magnitude.significand_)
+                    : magnitude;
 }
 
 constexpr Extended Extended::fromDouble(double value) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
     const auto sign = static_cast<std::uint16_t>((bits >> 63) != 0 ? detail::kExtendedSignBit : 0u);
-    const auto biased = static_cast<int>((bits >> 52) & 0x7FFu);
-    const std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
-    if (biased == 0x7FF) {  // infinity, or a NaN made quiet with its payload kept
-        return fromBits(sign | 0x7FFFu, mantissa == 0
-                                            ? detail::kExtendedIntegerBit
-                                            : detail::kExtendedIntegerBit |
-                                                  (std::uint64_t{1} << 62) | (mantissa << 11));
+    const auto biased =
+        static_cast<int>((bits >> detail::kDoubleFractionBits) & detail::kDoubleExponentMask);
+    const std::uint64_t mantissa = bits & detail::kDoubleFractionMask;
+    if (biased == static_cast<int>(detail::kDoubleExponentMask)) {
+        // Infinity, or a NaN made quiet with its payload kept.
+        return fromBits(sign | detail::kExtendedExponentMask,
+                        mantissa == 0
+                            ? detail::kExtendedIntegerBit
+                            : detail::kExtendedIntegerBit | (detail::kExtendedIntegerBit >> 1) |
+                                  (mantissa << detail::kDroppedBits));
     }
     if (biased == 0) {  // zero, or a subnormal double, which is a normal extended number
         if (mantissa == 0) return fromBits(sign, 0);
+        // The subnormal's last bit weighs 2^(1 - bias - 52); its leading bit is 63 - lead above.
         const int lead = std::countl_zero(mantissa);
-        return fromBits(static_cast<std::uint16_t>(sign | (detail::kExtendedBias - 1011 - lead)),
+        const int exponent = 1 - detail::kDoubleBias - detail::kDoubleFractionBits + 63 - lead;
+        return fromBits(static_cast<std::uint16_t>(sign | (exponent + detail::kExtendedBias)),
                         mantissa << lead);
     }
-    return fromBits(static_cast<std::uint16_t>(sign | (biased - 1023 + detail::kExtendedBias)),
-                    (mantissa | (std::uint64_t{1} << 52)) << 11);
+    return fromBits(
+        static_cast<std::uint16_t>(sign | (biased - detail::kDoubleBias + detail::kExtendedBias)),
+        (mantissa | detail::kDoubleHiddenBit) << detail::kDroppedBits);
 }
 
 #if defined(__SIZEOF_INT128__)
@@ -117,8 +159,9 @@ constexpr Extended Extended::fromDouble(double value) {
 namespace detail {
 
 constexpr bool isNormalOperand(const Extended& x) {
-    const unsigned biased = x.signExponent() & 0x7FFFu;
-    return biased - 1u < 0x7FFEu && (x.significand() & kExtendedIntegerBit) != 0;
+    const unsigned biased = x.signExponent() & kExtendedExponentMask;
+    return biased - 1u < unsigned{kExtendedMaxBiased} &&
+           (x.significand() & kExtendedIntegerBit) != 0;
 }
 
 // Rounds an exact nonzero magnitude, whose bit 126 has the biased exponent `exp126`, to
@@ -138,7 +181,7 @@ inline bool roundExactToNormal(NativeU128 magnitude, int exp126, unsigned sign, 
             ++biased;
         }
     }
-    if (biased > 0x7FFE) return false;
+    if (biased > kExtendedMaxBiased) return false;
     out =
         Extended::fromBits(static_cast<std::uint16_t>(sign | static_cast<unsigned>(biased)), kept);
     return true;
@@ -148,8 +191,8 @@ inline bool roundExactToNormal(NativeU128 magnitude, int exp126, unsigned sign, 
 
 inline Extended operator+(const Extended& a, const Extended& b) {
     if (detail::isNormalOperand(a) && detail::isNormalOperand(b)) {
-        const int ea = a.signExponent() & 0x7FFF;
-        const int eb = b.signExponent() & 0x7FFF;
+        const int ea = a.signExponent() & detail::kExtendedExponentMask;
+        const int eb = b.signExponent() & detail::kExtendedExponentMask;
         const bool aBigger = ea != eb ? ea > eb : a.significand() >= b.significand();
         const Extended& big = aBigger ? a : b;
         const Extended& small = aBigger ? b : a;
@@ -158,7 +201,8 @@ inline Extended operator+(const Extended& a, const Extended& b) {
             const auto bigMagnitude = static_cast<detail::NativeU128>(big.significand()) << 63;
             const auto smallMagnitude = static_cast<detail::NativeU128>(small.significand())
                                         << (63 - distance);
-            const bool sameSign = ((a.signExponent() ^ b.signExponent()) & 0x8000u) == 0;
+            const bool sameSign =
+                ((a.signExponent() ^ b.signExponent()) & detail::kExtendedSignBit) == 0;
             const detail::NativeU128 sum =
                 sameSign ? bigMagnitude + smallMagnitude : bigMagnitude - smallMagnitude;
             if (sum == 0) return Extended{};  // x - x is +0 when rounding to nearest
@@ -176,8 +220,9 @@ inline Extended operator*(const Extended& a, const Extended& b) {
     if (detail::isNormalOperand(a) && detail::isNormalOperand(b)) {
         const detail::NativeU128 product =
             static_cast<detail::NativeU128>(a.significand()) * b.significand();
-        const int exp126 =
-            (a.signExponent() & 0x7FFF) + (b.signExponent() & 0x7FFF) - detail::kExtendedBias;
+        const int exp126 = (a.signExponent() & detail::kExtendedExponentMask) +
+                           (b.signExponent() & detail::kExtendedExponentMask) -
+                           detail::kExtendedBias;
         Extended out;
         if (detail::roundExactToNormal(
                 product, exp126, (a.signExponent() ^ b.signExponent()) & detail::kExtendedSignBit,
@@ -198,8 +243,9 @@ inline Extended operator/(const Extended& a, const Extended& b) {
                                             << (atLeastOne ? 63 : 64);
         auto quotient = static_cast<std::uint64_t>(dividend / sb);
         const std::uint64_t remainder = static_cast<std::uint64_t>(dividend) - quotient * sb;
-        int biased = (a.signExponent() & 0x7FFF) - (b.signExponent() & 0x7FFF) +
-                     detail::kExtendedBias - (atLeastOne ? 0 : 1);
+        int biased = (a.signExponent() & detail::kExtendedExponentMask) -
+                     (b.signExponent() & detail::kExtendedExponentMask) + detail::kExtendedBias -
+                     (atLeastOne ? 0 : 1);
         if (biased >= 1) {
             // Twice the remainder against the divisor: above, below or exactly half an ulp.
             const std::uint64_t toDivisor = sb - remainder;
@@ -209,7 +255,7 @@ inline Extended operator/(const Extended& a, const Extended& b) {
                     ++biased;
                 }
             }
-            if (biased <= 0x7FFE) {
+            if (biased <= detail::kExtendedMaxBiased) {
                 return Extended::fromBits(
                     static_cast<std::uint16_t>(
                         ((a.signExponent() ^ b.signExponent()) & detail::kExtendedSignBit) |
@@ -222,22 +268,25 @@ inline Extended operator/(const Extended& a, const Extended& b) {
 }
 
 inline Extended::StoredDouble Extended::toDouble() const {
-    const unsigned biased = signExponent_ & 0x7FFFu;
-    int exponent = static_cast<int>(biased) - detail::kExtendedBias + 1023;
-    if (detail::isNormalOperand(*this) && exponent >= 1 && exponent <= 2046) {
-        std::uint64_t kept = significand_ >> 11;
-        const std::uint64_t rest = significand_ & 0x7FFu;
-        if (rest > 0x400u || (rest == 0x400u && (kept & 1u) != 0)) {
-            if (++kept == (std::uint64_t{1} << 53)) {
-                kept = std::uint64_t{1} << 52;
+    const unsigned biased = signExponent_ & detail::kExtendedExponentMask;
+    int exponent = static_cast<int>(biased) - detail::kExtendedBias + detail::kDoubleBias;
+    if (detail::isNormalOperand(*this) && exponent >= 1 && exponent <= detail::kDoubleMaxBiased) {
+        std::uint64_t kept = significand_ >> detail::kDroppedBits;
+        const std::uint64_t rest = significand_ & detail::kDroppedMask;
+        const std::uint64_t half = (detail::kDroppedMask >> 1) + 1;
+        if (rest > half || (rest == half && (kept & 1u) != 0)) {
+            if (++kept == (detail::kDoubleHiddenBit << 1)) {
+                kept = detail::kDoubleHiddenBit;
                 ++exponent;
             }
         }
-        if (exponent <= 2046) {
+        if (exponent <= detail::kDoubleMaxBiased) {
             const std::uint64_t sign = isNegative() ? std::uint64_t{1} << 63 : 0;
-            return {std::bit_cast<double>(sign | (static_cast<std::uint64_t>(exponent) << 52) |
-                                          (kept & ((std::uint64_t{1} << 52) - 1))),
-                    false};
+            return {
+                std::bit_cast<double>(
+                    sign | (static_cast<std::uint64_t>(exponent) << detail::kDoubleFractionBits) |
+                    (kept & detail::kDoubleFractionMask)),
+                false};
         }
     }
     return detail::toDoubleGeneral(*this);
@@ -258,11 +307,14 @@ inline Extended::StoredDouble Extended::toDouble() const {
 #endif
 
 inline Extended Extended::truncated() const {
-    const int biased = signExponent_ & 0x7FFF;
+    const int biased = signExponent_ & detail::kExtendedExponentMask;
     // A normal number of at least 1 keeps its integer bit: masking the fraction is the result;
     // one below 1 becomes a zero of its sign.
-    if ((significand_ & detail::kExtendedIntegerBit) != 0 && biased >= 1 && biased < 0x7FFF) {
-        if (biased < detail::kExtendedBias) return fromBits(signExponent_ & 0x8000u, 0);
+    if ((significand_ & detail::kExtendedIntegerBit) != 0 && biased >= 1 &&
+        biased <= detail::kExtendedMaxBiased) {
+        if (biased < detail::kExtendedBias) {
+            return fromBits(signExponent_ & detail::kExtendedSignBit, 0);
+        }
         const int fractionBits = detail::kExtendedBias + 63 - biased;
         if (fractionBits <= 0) return *this;
         return fromBits(signExponent_, significand_ & ~(~std::uint64_t{0} >> (64 - fractionBits)));

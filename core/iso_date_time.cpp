@@ -1,6 +1,7 @@
 // ISO 8601 dates and times of day: fixed widths, hyphens and colons, whatever the locale.
 #include "core/iso_date_time.h"
 
+#include "core/ascii.h"
 #include "core/calendar.h"
 
 namespace aeon {
@@ -9,8 +10,8 @@ namespace {
 bool readDigits(std::string_view text, std::size_t& pos, int count, int& out) {
     out = 0;
     for (int n = 0; n < count; ++n, ++pos) {
-        if (pos >= text.size() || text[pos] < '0' || text[pos] > '9') return false;
-        out = out * 10 + (text[pos] - '0');
+        if (pos >= text.size() || !ascii::isDigit(text[pos])) return false;
+        out = out * 10 + ascii::digitValue(text[pos]);
     }
     return true;
 }
@@ -30,10 +31,9 @@ std::optional<DateTimeSeconds> readIsoDateTime(std::string_view text) {
         !readDigits(text, ++pos, 2, day)) {
         return std::nullopt;
     }
-    if (year < 1 || month < 1 || month > 12 || day < 1 || day > daysInMonth(year, month)) {
-        return std::nullopt;
-    }
-    const std::int64_t dayNo = dayNumber({year, month, day});
+    const CivilDate date{year, month, day};
+    if (!date.ok()) return std::nullopt;
+    const std::int64_t dayNo = dayNumber(date);
     if (pos == text.size()) return DateTimeSeconds{dayNo, 0};
     int hour = 0;
     int minute = 0;

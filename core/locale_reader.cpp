@@ -1,4 +1,5 @@
-// Reads the process's POSIX locale (the one place in core that touches the platform).
+// Reads the process's POSIX locale. With letter_class.cpp (glibc's C.UTF-8 character classes)
+// the only core code that calls the platform.
 #include "core/locale_reader.h"
 
 #include <iconv.h>

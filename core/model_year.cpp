@@ -40,8 +40,4 @@ AgeInterval ModelYear::agesAt(YearSecond second) const {
     return agesForYearSecond(model(), second.count());
 }
 
-ModelYear currentModelYear() {
-    return ModelYear(currentYearModelIndex(), currentRegionalSettings());
-}
-
 }  // namespace aeon

@@ -60,7 +60,8 @@ class ModelYear {
     RegionalSettings settings_;
 };
 
-// The model year that SelectYearModel and LoadRegionalSettings last installed, as a value.
-ModelYear currentModelYear();
+// The process's model year: what SelectYearModel and LoadRegionalSettings last installed, and
+// what ConvertAge(row, text) converts in.
+const ModelYear& currentModelYear();
 
 }  // namespace aeon

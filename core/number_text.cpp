@@ -5,22 +5,12 @@
 #include <bit>
 #include <cstdint>
 
+#include "core/ascii.h"
 #include "core/errors.h"
 #include "core/power_of_ten.h"
 
 namespace aeon {
 namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// Any 64-bit unsigned integer is exact in extended precision.
-Extended fromUnsigned(std::uint64_t n) {
-    if (n == 0) return {};
-    const int lead = std::countl_zero(n);
-    return Extended::fromBits(static_cast<std::uint16_t>(16383 + 63 - lead), n << lead);
-}
 
 // Applies 10^power as up to three factors: the units, the 32-blocks and the 512-blocks; a
 // factor of one is skipped.
@@ -59,12 +49,12 @@ class Reader {
         bool mantissaSeen = false;
         std::int64_t fractionDigits = 0;
         auto accumulate = [&](bool inFraction) {
-            while (pos_ < text_.size() && isDigit(text_[pos_])) {
-                const auto digit = static_cast<unsigned>(text_[pos_++] - '0');
+            while (pos_ < text_.size() && ascii::isDigit(text_[pos_])) {
+                const auto digit = static_cast<unsigned>(ascii::digitValue(text_[pos_++]));
                 if (!inExtended && exact <= (UINT64_MAX - digit) / 10) {
                     exact = exact * 10 + digit;
                 } else {
-                    if (!inExtended) value = fromUnsigned(exact);
+                    if (!inExtended) value = Extended::fromUint64(exact);
                     inExtended = true;
                     value = value * ten + Extended::fromInt(digit);
                 }
@@ -84,16 +74,16 @@ class Reader {
         if (accept('E') || accept('e')) {
             const bool negativeExponent = accept('-');
             if (!negativeExponent) accept('+');
-            while (pos_ < text_.size() && isDigit(text_[pos_])) {
+            while (pos_ < text_.size() && ascii::isDigit(text_[pos_])) {
                 if (exponent > kMaxExponent / 10) fail();
-                exponent = exponent * 10 + (text_[pos_++] - '0');
+                exponent = exponent * 10 + ascii::digitValue(text_[pos_++]);
             }
             if (negativeExponent) exponent = -exponent;
         }
         skipBlanks();
         if (pos_ != text_.size()) fail();
 
-        if (!inExtended) value = fromUnsigned(exact);
+        if (!inExtended) value = Extended::fromUint64(exact);
         value = scaleByPowerOfTen(value, exponent - fractionDigits);
         if (value.isInfinite()) fail();
         return negative ? -value : value;

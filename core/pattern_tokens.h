@@ -10,10 +10,25 @@ namespace aeon::pattern {
 
 using ascii::startsWithIgnoringCase;
 
-// am/pm, a/p or ampm, in any case.
+// The spellings of a before/after-noon marker in a pattern, in any case. A marker with halves
+// writes its own before-noon half (the first `half` letters) or its after-noon half (the
+// `half` letters behind the slash); ampm writes the settings' texts.
+struct MarkerSpelling {
+    std::string_view lower;
+    std::size_t half;  // 0: the settings' texts
+};
+inline constexpr MarkerSpelling kMarkerSpellings[] = {{"am/pm", 2}, {"a/p", 1}, {"ampm", 0}};
+
+// The marker that `rest` begins with, if any.
+inline const MarkerSpelling* markerAt(std::string_view rest) {
+    for (const MarkerSpelling& marker : kMarkerSpellings) {
+        if (startsWithIgnoringCase(rest, marker.lower)) return &marker;
+    }
+    return nullptr;
+}
+
 inline bool isMarkerAt(std::string_view rest) {
-    return startsWithIgnoringCase(rest, "am/pm") || startsWithIgnoringCase(rest, "a/p") ||
-           startsWithIgnoringCase(rest, "ampm");
+    return markerAt(rest) != nullptr;
 }
 
 // Whether the first unquoted h or a after an hour token begins a 12-hour marker.

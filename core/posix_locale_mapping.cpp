@@ -4,6 +4,7 @@
 #include <cctype>
 #include <vector>
 
+#include "core/ascii.h"
 #include "core/letter_class.h"
 #include "core/utf8.h"
 
@@ -44,7 +45,7 @@ std::vector<FormatPiece> parseFormat(std::string_view format) {
                std::string_view("-_0^#").find(format[i]) != std::string_view::npos) {
             piece.flags += format[i++];
         }
-        while (i < format.size() && std::isdigit(static_cast<unsigned char>(format[i]))) {
+        while (i < format.size() && ascii::isDigit(format[i])) {
             piece.hasWidth = true;
             ++i;
         }

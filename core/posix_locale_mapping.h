@@ -1,4 +1,5 @@
-// Maps a POSIX locale's strftime formats and texts onto regional settings.
+// Maps a POSIX locale's strftime formats and texts onto regional settings: pure functions of
+// the items, which the locale reader fetches.
 #pragma once
 
 #include <array>
@@ -28,9 +29,6 @@ struct PosixLocaleData {
 // `fellBack`, when given, receives the names of the fields the locale could not supply.
 RegionalSettings settingsFromPosixLocale(const PosixLocaleData& data,
                                          std::vector<std::string>* fellBack = nullptr);
-
-// The items of the process's locale as the environment names it; nothing if it cannot be loaded.
-std::optional<PosixLocaleData> readPosixLocale();
 
 // The pieces, exposed for tests.
 std::string expandTimeFormat(std::string_view timeFormat, std::string_view timeFormatAmPm);

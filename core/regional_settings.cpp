@@ -1,7 +1,5 @@
-// Fall-back settings, time-pattern building and the process-wide current record.
+// Fall-back settings and time-pattern building.
 #include "core/regional_settings.h"
-
-#include <utility>
 
 namespace aeon {
 
@@ -21,11 +19,6 @@ std::array<std::string, N> toStrings(const std::array<const char*, N>& names) {
     std::array<std::string, N> result;
     for (std::size_t i = 0; i < N; ++i) result[i] = names[i];
     return result;
-}
-
-RegionalSettings& current() {
-    static RegionalSettings settings = RegionalSettings::fallback();
-    return settings;
 }
 
 }  // namespace
@@ -57,14 +50,6 @@ RegionalSettings RegionalSettings::german() {
     s.shortTimePattern = buildTimePattern(clock, false);
     s.longTimePattern = buildTimePattern(clock, true);
     return s;
-}
-
-const RegionalSettings& currentRegionalSettings() {
-    return current();
-}
-
-void setCurrentRegionalSettings(RegionalSettings settings) {
-    current() = std::move(settings);
 }
 
 }  // namespace aeon

@@ -57,6 +57,16 @@ std::size_t countCodePoints(std::string_view text) {
     return count;
 }
 
+char32_t decode(std::string_view sequence) {
+    const auto lead = static_cast<unsigned char>(sequence[0]);
+    if (sequence.size() == 1) return lead;
+    char32_t value = lead & (sequence.size() == 2 ? 0x1Fu : sequence.size() == 3 ? 0x0Fu : 0x07u);
+    for (std::size_t i = 1; i < sequence.size(); ++i) {
+        value = (value << 6) | (static_cast<unsigned char>(sequence[i]) & 0x3Fu);
+    }
+    return value;
+}
+
 bool isSingleCodePoint(std::string_view text) {
     return !text.empty() && sequenceLength(text, 0) == text.size();
 }

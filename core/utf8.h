@@ -20,6 +20,9 @@ std::size_t wellFormedLength(std::string_view text, std::size_t pos);
 
 std::size_t countCodePoints(std::string_view text);
 
+// The code point of one whole sequence (isSingleCodePoint holds).
+char32_t decode(std::string_view sequence);
+
 bool isSingleCodePoint(std::string_view text);
 
 // The longest prefix holding at most `limit` code points.

@@ -13,11 +13,6 @@ namespace {
 constexpr std::int64_t kFirstSecond = (kFirstDayNumber - kCalendarStartDay) * kSecondsPerDay;
 constexpr std::int64_t kLastSecond = (kLastDayNumber - kCalendarStartDay + 1) * kSecondsPerDay - 1;
 
-std::int32_t& currentIndex() {
-    static std::int32_t index = 0;
-    return index;
-}
-
 }  // namespace
 
 const AgeRowInfo& ageRowInfo(AgeRow row) {
@@ -30,18 +25,6 @@ std::int32_t yearModelIndex(std::int32_t index) {
 
 const YearModelInfo& yearModelInfo(std::int32_t index) {
     return kYearModels[static_cast<std::size_t>(yearModelIndex(index))];
-}
-
-void SelectYearModel(std::int32_t index) {
-    currentIndex() = yearModelIndex(index);
-}
-
-std::int32_t currentYearModelIndex() {
-    return currentIndex();
-}
-
-const YearModel& currentYearModel() {
-    return yearModelInfo(currentIndex()).model;
 }
 
 YearSecondResult tryAgeToYearSecond(const YearModel& model, AgeRow row, const Extended& age) {
@@ -80,10 +63,6 @@ std::int64_t elapsedToYearSecond(const YearModel& model, double elapsed) {
     return secondOrThrow(tryElapsedToYearSecond(model, elapsed));
 }
 
-bool precedesModelYear(const YearModel& model, AgeRow row, const Extended& age) {
-    return ageToYearSecond(model, row, age) < 0;
-}
-
 std::string ConvertAge(const YearModel& model, AgeRow row, std::string_view text,
                        const RegionalSettings& settings) {
     const Extended age = TextToExtended(text, settings);
@@ -109,10 +88,6 @@ double yearSecondToInstant(std::int64_t second) {
 
 std::string YearSecondToDateText(std::int64_t second, const RegionalSettings& settings) {
     return DateTimeToText(yearSecondToInstant(second), settings);
-}
-
-std::string ConvertAge(AgeRow row, std::string_view text) {
-    return ConvertAge(currentYearModel(), row, text, currentRegionalSettings());
 }
 
 }  // namespace aeon

@@ -54,6 +54,7 @@ inline constexpr std::array<AgeRowInfo, 6> kAgeRows = {{
 const AgeRowInfo& ageRowInfo(AgeRow row);
 
 // The process-wide current model: 0 installs the cosmological year, anything else the cosmic.
+// It is the model of the process's model year (core/process_model_year.cpp).
 void SelectYearModel(std::int32_t index);
 std::int32_t currentYearModelIndex();  // 0 or 1
 const YearModel& currentYearModel();
@@ -92,11 +93,7 @@ std::int64_t secondOrThrow(const YearSecondResult& result);
 std::int64_t ageToYearSecond(const YearModel& model, AgeRow row, const Extended& age);
 std::int64_t elapsedToYearSecond(const YearModel& model, double elapsed);
 
-// Whether an age lies beyond the model's span, so that its instant falls before the model year
-// begins (1 January 2016, 00:00:00) and is no date of the year.
-bool precedesModelYear(const YearModel& model, AgeRow row, const Extended& age);
-
-// The same under the current model and settings.
+// The same in the process's model year: the current model and settings.
 std::string ConvertAge(AgeRow row, std::string_view text);
 
 }  // namespace aeon

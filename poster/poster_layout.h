@@ -27,14 +27,22 @@ enum class TextRole {
     SourceHeading,
     Source,
 };
-inline constexpr std::size_t kTextRoleCount = 9;
+
+// A text size for every role, each named, so that no size can slip to another role.
+struct TextSizes {
+    double title = 0, scale = 0, lineTitle = 0, segment = 0, eventName = 0, eventDetail = 0,
+           panelHeading = 0, sourceHeading = 0, source = 0;
+
+    double operator[](TextRole role) const;
+    TextSizes scaled(double factor) const;
+};
 
 // A page in layout units (tenths of a millimetre on paper, pixels on screen) with the text
 // size of every role in the same units.
 struct PageFormat {
     QSizeF size;
     double margin = 0;
-    std::array<double, kTextRoleCount> textSize{};
+    TextSizes textSize;
     bool withSources = true;
 };
 PageFormat paperFormat(Paper paper);  // landscape

@@ -30,7 +30,7 @@ bool isBold(TextRole role) {
 QFont posterFont(TextRole role, const PageFormat& page) {
     QFont font(QStringLiteral("DejaVu Sans Condensed"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(std::max(1, qRound(page.textSize[static_cast<std::size_t>(role)])));
+    font.setPixelSize(std::max(1, qRound(page.textSize[role])));
     font.setBold(isBold(role));
     // Unhinted outlines scale alike on every device, so measured widths hold in print.
     font.setHintingPreference(QFont::PreferNoHinting);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Proves that results do not depend on the processor: builds core, the command line and their
 # tests for aarch64 (128-bit long double) and i686 (x87), runs the tests under qemu-user, and
-# compares aeonarium-cli --batch with the native build byte for byte over generated cases.
+# compares aeonarium-cli --batch with the native build byte for byte over generated cases under
+# five locales.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 count=${1:-4000}
@@ -10,26 +11,55 @@ cmake --preset core-only >/dev/null
 cmake --build --preset core-only -j2 --target aeonarium-cli
 
 cases=build/cross-cases.tsv
-# Deterministic cases: every model and row, integers, decimals, exponents, signs, blanks, junk.
-awk -v n="$count" 'BEGIN {
+mix=build/cross-mix.txt
+# Deterministic cases: every model and row, integers, decimals (point and comma), exponents,
+# signs, blanks, overflow and junk. The generator is the minimal standard generator
+# (seed * 48271 mod 2^31 - 1): every product stays below 2^47, so awk's doubles hold it exactly
+# and every awk gives the same cases. The mix it made goes to $mix, and a missing model, row or
+# kind fails the check.
+LC_ALL=C awk -v n="$count" -v mixfile="$mix" '
+function draw() { seed = (seed * 48271) % 2147483647; return seed }
+function below(k) { return draw() % k }
+function digits(len,   text, i) {
+  text = 1 + below(9);
+  for (i = 1; i < len; i++) text = text below(10);
+  return text;
+}
+function decimal(separator) { return digits(1 + below(5)) separator digits(1 + below(12)) }
+BEGIN {
   split("billions millions hundred-thousands thousands hundreds years", rows, " ");
+  split("integer decimal-point decimal-comma exponent negative blanks decimal-exponent " \
+        "overflow junk", kinds, " ");
+  split("x12|+|-|e5|1,2,3|12 34|0x10|1..5|--1|,|.|1e|\342\202\254|\331\241\331\242", junk, "|");
   seed = 20161231;
   for (i = 0; i < n; i++) {
-    seed = (seed * 1103515245 + 12345) % 2147483648; a = seed;
-    seed = (seed * 1103515245 + 12345) % 2147483648; b = seed;
-    model = a % 2; row = rows[1 + int(a / 2) % 6];
-    kind = b % 8; v = int(b / 8) % 100000;
-    if (kind == 0) text = v;
-    else if (kind == 1) text = sprintf("%d.%d", v % 1000, b % 997);
-    else if (kind == 2) text = sprintf("%de%d", v % 100, (b % 21) - 10);
-    else if (kind == 3) text = sprintf("-%d.%03d", v % 100, b % 1000);
-    else if (kind == 4) text = sprintf(" %d.%d ", v % 14, b % 9999);
-    else if (kind == 5) text = sprintf("%d.%07de-%d", v % 10, b % 9999999, b % 4);
-    else if (kind == 6) text = sprintf("1e%d", (b % 5000));
-    else text = sprintf("x%d", v);
-    printf "%d\t%s\t%s\n", model, row, text;
+    model = below(2); row = 1 + below(6); kind = 1 + below(9);
+    if (kind == 1) text = digits(1 + below(14));
+    else if (kind == 2) text = decimal(".");
+    else if (kind == 3) text = decimal(",");
+    else if (kind == 4) text = digits(1 + below(3)) (below(2) ? "e" : "E") (below(2) ? "-" : "") below(12);
+    else if (kind == 5) text = "-" decimal(below(2) ? "." : ",");
+    else if (kind == 6) text = substr("   ", 1, below(4)) decimal(below(2) ? "." : ",") substr("   ", 1, below(4));
+    else if (kind == 7) text = digits(1) (below(2) ? "." : ",") digits(7) "e-" below(4);
+    else if (kind == 8) text = (below(2) ? "1e" : "-9e") (4900 + below(100));
+    else text = junk[1 + below(14)];
+    printf "%d\t%s\t%s\n", model, rows[row], text;
+    models[model]++; rowCount[rows[row]]++; kindCount[kinds[kind]]++;
   }
-}' > "$cases"
+  missing = 0;
+  line = "models:";
+  for (m = 0; m < 2; m++) { line = line " " m "=" (models[m] + 0); if (!models[m]) missing = 1 }
+  print line > mixfile;
+  line = "rows:";
+  for (r = 1; r <= 6; r++) { line = line " " rows[r] "=" (rowCount[rows[r]] + 0); if (!rowCount[rows[r]]) missing = 1 }
+  print line > mixfile;
+  line = "kinds:";
+  for (k = 1; k <= 9; k++) { line = line " " kinds[k] "=" (kindCount[kinds[k]] + 0); if (!kindCount[kinds[k]]) missing = 1 }
+  print line > mixfile;
+  exit missing;
+}' > "$cases" || { cat "$mix"; echo "the cases miss a model, row or kind" >&2; exit 1; }
+echo "$(wc -l <"$cases") cases in $cases"
+cat "$mix"
 
 status=0
 for target in aarch64-linux-gnu:aarch64 i686-linux-gnu:i386; do
@@ -43,12 +73,15 @@ for target in aarch64-linux-gnu:aarch64 i686-linux-gnu:i386; do
   echo "== $triple: tests under qemu"
   # The every-locale sweep reads the host's locale data, which another libc need not share.
   ctest --test-dir "$dir" -j2 --output-on-failure -E AllLocales || status=1
-  for locale in C de_DE.UTF-8 en_US.UTF-8; do
+  # sq_AL runs a 12-hour clock with its own markers and a two-digit year; nb_NO writes month
+  # names and a time separator of its own.
+  for locale in C de_DE.UTF-8 en_US.UTF-8 sq_AL.UTF-8 nb_NO.UTF-8; do
     LC_ALL=$locale build/core-only/cli/aeonarium-cli --batch <"$cases" >"$dir/native-$locale.out"
     LC_ALL=$locale "$qemu" -L "/usr/$triple" "$dir/cli/aeonarium-cli" --batch <"$cases" \
       >"$dir/cross-$locale.out"
     if cmp -s "$dir/native-$locale.out" "$dir/cross-$locale.out"; then
-      echo "identical: $triple $locale ($(wc -l <"$cases") cases)"
+      echo "identical: $triple $locale ($(wc -l <"$cases") cases," \
+        "$(grep -c '^OK' "$dir/native-$locale.out") converted)"
     else
       echo "DIFFERENT: $triple $locale"
       diff "$dir/native-$locale.out" "$dir/cross-$locale.out" | head -20

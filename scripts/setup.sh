@@ -23,7 +23,7 @@ if [ "${1:-}" = "--for-tests" ]; then
   )
   # The window's room, the locale mends and reading results back are tested under these
   # (locales-all provides them; generated only where it is missing).
-  test_locales=(ar_SA ar_EG ja_JP ko_KR nb_NO sm_WS hy_AM ms_MY ce_RU)
+  test_locales=(ar_SA ar_EG ja_JP ko_KR nb_NO sm_WS hy_AM ms_MY ce_RU sq_AL)
 fi
 
 source "$(dirname "$0")/lib.sh"

@@ -5,13 +5,8 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh --for-tests || exit 1
+source scripts/lib.sh
 
-passed=0
-failed=0
-stage() {  # stage NAME COMMAND...
-  echo "===== $1"
-  if "${@:2}"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "===== FAILED: $1"; fi
-}
 build_and_test() {
   cmake --preset "$1" && cmake --build --preset "$1" -j2 && ctest --preset "$1" -j2
 }

@@ -31,16 +31,7 @@
 namespace {
 
 using aeon::poster::Level;
-
-// Runs a window action so that no exception unwinds through Qt.
-template <typename Action>
-void guardedRun(Action&& action) {
-    try {
-        action();
-    } catch (...) {
-        aeon::ui::reportHandlerError(std::current_exception());
-    }
-}
+using aeon::ui::guardedRun;
 
 QString eventLine(const aeon::poster::PosterEvent& event) {
     return event.name + QStringLiteral(", ") + event.age + QStringLiteral(", ") +

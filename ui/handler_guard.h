@@ -12,16 +12,21 @@ using ErrorHook = std::function<void(std::exception_ptr)>;
 ErrorHook setErrorHook(ErrorHook hook);
 void reportHandlerError(std::exception_ptr error) noexcept;
 
-// A slot that runs `handler` and hands anything it throws to the error hook.
+// Runs `action` now and hands anything it throws to the error hook: for window actions that
+// are no slot of their own (a lambda connected to a signal, a step of a constructor).
+template <typename Action>
+void guardedRun(Action&& action) {
+    try {
+        action();
+    } catch (...) {
+        reportHandlerError(std::current_exception());
+    }
+}
+
+// A slot that runs `handler` through guardedRun.
 template <typename Object>
 auto guarded(Object* object, void (Object::*handler)()) {
-    return [object, handler] {
-        try {
-            (object->*handler)();
-        } catch (...) {
-            reportHandlerError(std::current_exception());
-        }
-    };
+    return [object, handler] { guardedRun([&] { (object->*handler)(); }); };
 }
 
 }  // namespace aeon::ui

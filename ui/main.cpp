@@ -42,12 +42,18 @@ TMainForm::TMainForm(QWidget* parent, aeon::ui::SelectorKeys::Clock searchClock)
     resultMargin_ = aeon::ui::mulDiv(kResultMargin, textHeight_, aeon::ui::kDesignTextHeight);
 
     rows_ = {{
-        {ui_->Edit1, ui_->Button1, ui_->Label17, aeon::AgeRow::Millions},
-        {ui_->Edit2, ui_->Button2, ui_->Label18, aeon::AgeRow::HundredThousands},
-        {ui_->Edit3, ui_->Button3, ui_->Label19, aeon::AgeRow::Thousands},
-        {ui_->Edit4, ui_->Button4, ui_->Label20, aeon::AgeRow::Hundreds},
-        {ui_->Edit5, ui_->Button5, ui_->Label21, aeon::AgeRow::Years},
-        {ui_->Edit6, ui_->Button6, ui_->Label16, aeon::AgeRow::Billions},
+        {ui_->Edit6, ui_->Button6, ui_->Label16, aeon::AgeRow::Billions, &TMainForm::Button6Click,
+         &TMainForm::Edit6Change},
+        {ui_->Edit1, ui_->Button1, ui_->Label17, aeon::AgeRow::Millions, &TMainForm::Button1Click,
+         &TMainForm::Edit1Change},
+        {ui_->Edit2, ui_->Button2, ui_->Label18, aeon::AgeRow::HundredThousands,
+         &TMainForm::Button2Click, &TMainForm::Edit2Change},
+        {ui_->Edit3, ui_->Button3, ui_->Label19, aeon::AgeRow::Thousands, &TMainForm::Button3Click,
+         &TMainForm::Edit3Change},
+        {ui_->Edit4, ui_->Button4, ui_->Label20, aeon::AgeRow::Hundreds, &TMainForm::Button4Click,
+         &TMainForm::Edit4Change},
+        {ui_->Edit5, ui_->Button5, ui_->Label21, aeon::AgeRow::Years, &TMainForm::Button5Click,
+         &TMainForm::Edit5Change},
     }};
     for (QLabel* label : findChildren<QLabel*>()) setLabelText(*label, label->text());
     for (const Row& row : rows_) {
@@ -67,16 +73,9 @@ TMainForm::TMainForm(QWidget* parent, aeon::ui::SelectorKeys::Clock searchClock)
 TMainForm::~TMainForm() = default;
 
 void TMainForm::connectHandlers() {
-    using Handler = void (TMainForm::*)();
-    static constexpr std::array<Handler, 6> kClicks = {
-        &TMainForm::Button1Click, &TMainForm::Button2Click, &TMainForm::Button3Click,
-        &TMainForm::Button4Click, &TMainForm::Button5Click, &TMainForm::Button6Click};
-    static constexpr std::array<Handler, 6> kChanges = {
-        &TMainForm::Edit1Change, &TMainForm::Edit2Change, &TMainForm::Edit3Change,
-        &TMainForm::Edit4Change, &TMainForm::Edit5Change, &TMainForm::Edit6Change};
-    for (std::size_t n = 0; n < rows_.size(); ++n) {
-        connect(rows_[n].button, &QPushButton::clicked, this, aeon::ui::guarded(this, kClicks[n]));
-        connect(rows_[n].edit, &QLineEdit::textChanged, this, aeon::ui::guarded(this, kChanges[n]));
+    for (const Row& row : rows_) {
+        connect(row.button, &QPushButton::clicked, this, aeon::ui::guarded(this, row.click));
+        connect(row.edit, &QLineEdit::textChanged, this, aeon::ui::guarded(this, row.change));
     }
     connect(ui_->ComboBox1, &QComboBox::activated, this,
             aeon::ui::guarded(this, &TMainForm::ComboBox1Change));
@@ -91,47 +90,50 @@ void TMainForm::addCopyAction(QLabel& label) {
     label.setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
+// Row N of the designer's names is row N of the table, but for the billions row (N = 6) on top.
 void TMainForm::Button6Click() {
-    convertRow(5);
-}
-void TMainForm::Button1Click() {
     convertRow(0);
 }
-void TMainForm::Button2Click() {
+void TMainForm::Button1Click() {
     convertRow(1);
 }
-void TMainForm::Button3Click() {
+void TMainForm::Button2Click() {
     convertRow(2);
 }
-void TMainForm::Button4Click() {
+void TMainForm::Button3Click() {
     convertRow(3);
 }
-void TMainForm::Button5Click() {
+void TMainForm::Button4Click() {
     convertRow(4);
 }
-void TMainForm::Edit6Change() {
-    updateButton(5);
+void TMainForm::Button5Click() {
+    convertRow(5);
 }
-void TMainForm::Edit1Change() {
+void TMainForm::Edit6Change() {
     updateButton(0);
 }
-void TMainForm::Edit2Change() {
+void TMainForm::Edit1Change() {
     updateButton(1);
 }
-void TMainForm::Edit3Change() {
+void TMainForm::Edit2Change() {
     updateButton(2);
 }
-void TMainForm::Edit4Change() {
+void TMainForm::Edit3Change() {
     updateButton(3);
 }
-void TMainForm::Edit5Change() {
+void TMainForm::Edit4Change() {
     updateButton(4);
+}
+void TMainForm::Edit5Change() {
+    updateButton(5);
 }
 
 void TMainForm::ComboBox1Change() {
     aeon::SelectYearModel(ui_->ComboBox1->currentIndex());
-    // Each emptied box runs its change handler before the next one is emptied.
-    for (const Row& row : rows_) row.edit->clear();
+    // Edit1 to Edit6 in this order; each emptied box runs its change handler before the next one
+    // is emptied. Then Label16 to Label21, which is top to bottom.
+    static constexpr std::array<std::size_t, 6> kEdit1To6 = {1, 2, 3, 4, 5, 0};
+    for (const std::size_t n : kEdit1To6) rows_[n].edit->clear();
     for (const Row& row : rows_) setLabelText(*row.result, QString::fromLatin1(kNoResult));
     fitResults();
 }

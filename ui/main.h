@@ -44,12 +44,16 @@ class TMainForm : public QWidget {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    // One input row: EditN, ButtonN, its result label and its age unit (index N - 1).
+    // One input row: EditN, ButtonN, its result label, its age unit and its two handlers. The
+    // rows are held top to bottom, billions first (N = 6, then 1 to 5).
+    using Handler = void (TMainForm::*)();
     struct Row {
         QLineEdit* edit;
         QPushButton* button;
         QLabel* result;
         aeon::AgeRow ageRow;
+        Handler click;
+        Handler change;
     };
 
     void setLabelText(QLabel& label, const QString& text) const;

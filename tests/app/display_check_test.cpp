@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/startup.h"
+#include "app/display_check.h"
 
 namespace {
 

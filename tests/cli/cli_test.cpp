@@ -312,6 +312,27 @@ TEST(CliExecutable, ReverseConversion) {
 }
 
 TEST(CliExecutable, EventsTableShowsTheConversionOfEachAge) {
+    // The built-in events in their order, under de_DE: model 0, then model 1.
+    const std::vector<std::string> dates[] = {
+        {
+            "01.01.2016",          "16.01.2016 19:39:18", "01.09.2016 03:53:33",
+            "01.09.2016 21:40:09", "02.09.2016 16:42:55", "05.09.2016 12:00:43",
+            "24.09.2016 02:57:50", "28.10.2016 12:18:03", "13.11.2016 09:13:32",
+            "15.12.2016 18:56:49", "16.12.2016 17:55:46", "18.12.2016 13:36:32",
+            "21.12.2016 01:55:19", "24.12.2016 20:04:27", "29.12.2016 06:05:53",
+            "30.12.2016 19:33:21", "30.12.2016 23:48:34", "30.12.2016 23:58:28",
+            "30.12.2016 23:59:33", "30.12.2016 23:59:34", "30.12.2016 23:59:49",
+        },
+        {
+            "26.11.2013 23:32:13", "14.01.2014 22:55:39", "22.12.2015 21:25:57",
+            "25.12.2015 04:28:03", "27.12.2015 15:26:01", "05.01.2016 07:46:49",
+            "02.03.2016 23:31:03", "17.06.2016 10:42:50", "05.08.2016 14:02:07",
+            "13.11.2016 21:49:00", "16.11.2016 20:58:09", "22.11.2016 12:11:53",
+            "30.11.2016 06:55:26", "11.12.2016 22:01:48", "25.12.2016 14:16:28",
+            "30.12.2016 10:14:28", "30.12.2016 23:24:37", "30.12.2016 23:55:16",
+            "30.12.2016 23:58:37", "30.12.2016 23:58:42", "30.12.2016 23:59:27",
+        },
+    };
     for (const int model : {0, 1}) {
         const CliRun run = runCli("de_DE.UTF-8", "--events --model " + std::to_string(model));
         ASSERT_EQ(run.exitCode, 0);
@@ -321,13 +342,12 @@ TEST(CliExecutable, EventsTableShowsTheConversionOfEachAge) {
         EXPECT_EQ(line.rfind("Ereignis", 0), 0u);
         const std::size_t dateColumn =
             aeon::utf8::countCodePoints(line.substr(0, line.find("Zeitpunkt")));
-        for (const aeon::FamousEvent& event : aeon::kFamousEvents) {
+        ASSERT_EQ(dates[model].size(), aeon::kFamousEvents.size());
+        for (std::size_t i = 0; i < aeon::kFamousEvents.size(); ++i) {
+            const aeon::FamousEvent& event = aeon::kFamousEvents[i];
             ASSERT_TRUE(std::getline(lines, line)) << event.name;
             EXPECT_EQ(line.rfind(std::string(event.name), 0), 0u) << line;
-            const aeon::YearModel& yearModel = aeon::yearModelInfo(model).model;
-            std::string expected =
-                aeon::ConvertAge(yearModel, aeon::AgeRow::Years, std::to_string(event.yearsAgo),
-                                 aeon::RegionalSettings::german());
+            std::string expected = dates[model][i];
             // Older than the span: before 1 January 2016, and marked so.
             const bool before = expected.find("2016") == std::string::npos;
             EXPECT_EQ(before, model == 1 && event.yearsAgo > 4'456'800'000) << event.name;

@@ -12,6 +12,7 @@
 
 #include "core/date_text.h"
 #include "core/errors.h"
+#include "core/locale_reader.h"
 #include "core/posix_locale_mapping.h"
 #include "core/reverse_conversion.h"
 #include "core/year_model.h"

@@ -42,5 +42,21 @@ TEST(Calendar, LeapYears) {
     EXPECT_EQ(daysInMonth(2100, 2), 28);
 }
 
+TEST(Calendar, DatesThatExist) {
+    const struct {
+        CivilDate date;
+        bool ok;
+    } cases[] = {
+        {{2016, 2, 29}, true},  {{2015, 2, 29}, false}, {{2100, 2, 29}, false},
+        {{2000, 2, 29}, true},  {{2016, 4, 31}, false}, {{2016, 12, 31}, true},
+        {{2016, 13, 1}, false}, {{2016, 0, 1}, false},  {{2016, 1, 0}, false},
+        {{1, 1, 1}, true},      {{0, 12, 31}, false},   {{9999, 12, 31}, true},
+        {{10000, 1, 1}, false}, {{-1, 1, 1}, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.date.ok(), c.ok) << c.date.year << '-' << c.date.month << '-' << c.date.day;
+    }
+}
+
 }  // namespace
 }  // namespace aeon

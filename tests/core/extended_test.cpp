@@ -141,6 +141,15 @@ TEST(Extended, KnownValues) {
     EXPECT_EQ(show(oneUp + halfUlp), "3FFF:8000000000000002");
 }
 
+TEST(Extended, FromUnsignedIsExact) {
+    EXPECT_EQ(show(Extended::fromUint64(0)), "0000:0000000000000000");
+    EXPECT_EQ(show(Extended::fromUint64(1)), "3FFF:8000000000000000");
+    EXPECT_EQ(show(Extended::fromUint64(10)), "4002:A000000000000000");
+    EXPECT_EQ(show(Extended::fromUint64(0xFFFFFFFFFFFFFFFF)), "403E:FFFFFFFFFFFFFFFF");
+    EXPECT_EQ(show(Extended::fromUint64(std::uint64_t{1} << 63)), "403E:8000000000000000");
+    EXPECT_EQ(show(Extended::fromInt(-10)), "C002:A000000000000000");
+}
+
 // NaN results as x87 gives them, on every processor: invalid operations give the default NaN,
 // a NaN operand comes back quiet with its sign and payload, and of two the larger payload wins.
 TEST(Extended, NaNResultsFollowTheHardwareRules) {

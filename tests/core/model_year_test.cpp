@@ -31,6 +31,22 @@ TEST(ModelYear, ReadsBackWhatItWrites) {
     EXPECT_GE(ages.oldestYears, 65e6);
 }
 
+// The named operations change one part of the process's model year each.
+TEST(ProcessModelYear, NamedOperationsChangeOnePartEach) {
+    SelectYearModel(0);
+    setCurrentRegionalSettings(RegionalSettings::german());
+    EXPECT_EQ(ConvertAge(AgeRow::Millions, "65"), "29.12.2016 06:43:59");
+    SelectYearModel(5);  // any index but 0 is the cosmic year; the settings stay
+    EXPECT_EQ(currentModelYear().index(), 1);
+    EXPECT_EQ(currentRegionalSettings().decimalSeparator, ",");
+    EXPECT_EQ(ConvertAge(AgeRow::Millions, "619"), "10.11.2016 07:20:00");
+    setCurrentRegionalSettings(RegionalSettings::fallback());  // the model stays
+    EXPECT_EQ(currentYearModelIndex(), 1);
+    EXPECT_EQ(currentYearModel().SpanBillionYears, 4.4568);
+    EXPECT_EQ(ConvertAge(AgeRow::Millions, "619"), "11/10/16 7:20:00 am");
+    SelectYearModel(0);  // as the process starts
+}
+
 TEST(DatedEvent, PlacesEachEventThroughTheConversion) {
     const ModelYear year(0, RegionalSettings::german());
     const DatedEvent own =

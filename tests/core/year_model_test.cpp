@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/errors.h"
+#include "core/model_year.h"
 #include "core/number_text.h"
 
 namespace aeon {
@@ -76,7 +77,7 @@ TEST(ConvertAge, AFullSecondBeforeTheStartShowsTheOldYear) {
               "31.12.2016");
 }
 
-TEST(PrecedesModelYear, OnlyAgesBeyondTheSpan) {
+TEST(BeforeModelYear, OnlyAgesBeyondTheSpan) {
     const struct {
         int model;
         AgeRow row;
@@ -96,8 +97,7 @@ TEST(PrecedesModelYear, OnlyAgesBeyondTheSpan) {
     };
     const RegionalSettings german = RegionalSettings::german();
     for (const auto& c : cases) {
-        const YearModel& model = yearModelInfo(c.model).model;
-        EXPECT_EQ(precedesModelYear(model, c.row, TextToExtended(c.age, german)), c.before)
+        EXPECT_EQ(ModelYear(c.model, german).secondOfAge(c.row, c.age).beforeModelYear(), c.before)
             << "model " << c.model << " " << ageRowInfo(c.row).name << " " << c.age;
         // It agrees with the year the converted date shows.
         EXPECT_EQ(convert(c.model, c.row, c.age).find("2015") != std::string::npos, c.before)

@@ -125,8 +125,8 @@ class PosterLayoutTest : public QObject {
             const auto count = std::count_if(layout.labels.begin(), layout.labels.end(),
                                              [i](const EventLabel& l) { return l.event == i; });
             QCOMPARE(count, 1);
-            const bool early = aeon::precedesModelYear(yearModel, aeon::AgeRow::Years,
-                                                       aeon::Extended::fromInt(famous.yearsAgo));
+            // Only the cosmic year's span (4.4568 billion years) is shorter than some ages.
+            const bool early = model == 1 && famous.yearsAgo > 4'456'800'000;
             // Every date-time is the conversion's own text, the early ones' too (in their panel).
             const QString when = QString::fromStdString(aeon::ConvertAge(
                 yearModel, aeon::AgeRow::Years, std::to_string(famous.yearsAgo), settings));
@@ -196,6 +196,21 @@ class PosterLayoutTest : public QObject {
         const PosterContent content = famousContent(model, settingsOf(locale));
         QCOMPARE(content.scale, scale);
         QVERIFY(content.title.startsWith(QStringLiteral("Kosmischer Kalender – ")));
+    }
+
+    void textSizesFollowTheirRoles() {
+        // A3 in points, role by role, and the layout's tenths of a millimetre (254 per 72 pt).
+        const PageFormat a3 = paperFormat(Paper::A3);
+        const std::pair<TextRole, double> points[] = {
+            {TextRole::Title, 22},         {TextRole::Scale, 11},        {TextRole::LineTitle, 12},
+            {TextRole::Segment, 8},        {TextRole::EventName, 8.5},   {TextRole::EventDetail, 8},
+            {TextRole::PanelHeading, 8.5}, {TextRole::SourceHeading, 7}, {TextRole::Source, 6.5},
+        };
+        for (const auto& [role, size] : points) {
+            QCOMPARE(qRound(a3.textSize[role] * 100), qRound(size * 254 / 72 * 100));
+        }
+        QCOMPARE(screenFormat({1076, 460}).textSize[TextRole::Title], 20.0);
+        QCOMPARE(screenFormat({1076, 460}).textSize[TextRole::Source], 10.0);
     }
 
     void titleIsTheSpanUnlessGiven() {

@@ -45,8 +45,11 @@ class FormAccessibilityTest : public QObject, FormControls {
         if (iface == nullptr) qFatal("no accessible object");
         return iface;
     }
-    int designWidth() const { return aeon::ui::mulDiv(505, textHeight(), 13); }
-    int margin() const { return aeon::ui::mulDiv(8, textHeight(), 13); }
+    // The form as designed, which every test here sees (see makeForm): 505 x 316, and 8 pixels
+    // kept right of the widest result.
+    static constexpr int kDesignWidth = 505;
+    static constexpr int kDesignHeight = 316;
+    static constexpr int kMargin = 8;
     int textHeight() const { return aeon::ui::formTextHeight(form->font()); }
     int widestResultEdge() const {
         int edge = 0;
@@ -194,28 +197,28 @@ class FormAccessibilityTest : public QObject, FormControls {
     void germanResultsKeepTheDesignedSize() {
         if (textHeight() != 13) QSKIP("the window font does not measure 13");
         for (int row = 0; row < 6; ++row) convert(row, QStringLiteral("1"));
-        QCOMPARE(form->size(), QSize(505, 316));
+        QCOMPARE(form->size(), QSize(kDesignWidth, kDesignHeight));
         QCOMPARE(form->minimumSize(), form->maximumSize());
     }
 
     void aWideResultWidensTheWindowJustEnough() {
         aeon::setCurrentRegionalSettings(settingsWithWideResults());
         convert(0, QStringLiteral("1"));  // 13:07, afternoon
-        const int wide = result(0)->geometry().right() + 1 + margin();
-        QVERIFY(wide > designWidth());
+        const int wide = result(0)->geometry().right() + 1 + kMargin;
+        QVERIFY(wide > kDesignWidth);
         QCOMPARE(form->width(), wide);
         QCOMPARE(form->minimumSize(), form->maximumSize());  // still not resizable
-        QCOMPARE(form->height(), aeon::ui::mulDiv(316, textHeight(), 13));
+        QCOMPARE(form->height(), kDesignHeight);
 
         // A shorter result elsewhere leaves room for the widest.
         convert(1, QStringLiteral("65"));  // 06:43, morning: a shorter marker
         QVERIFY(result(1)->width() < result(0)->width());
         QCOMPARE(form->width(), wide);
-        QCOMPARE(widestResultEdge() + margin(), form->width());
+        QCOMPARE(widestResultEdge() + kMargin, form->width());
 
         // Clearing the rows gives the designed width back.
         QTest::keyClick(selector(), Qt::Key_Down);
-        QCOMPARE(form->width(), designWidth());
+        QCOMPARE(form->width(), kDesignWidth);
         QCOMPARE(form->minimumSize(), form->maximumSize());
     }
 
@@ -224,7 +227,7 @@ class FormAccessibilityTest : public QObject, FormControls {
         convert(0, QStringLiteral("1"));
         QTRY_COMPARE(form->windowHandle()->geometry().width(), form->width());
         for (int row = 0; row < 6; ++row) {
-            QVERIFY(result(row)->geometry().right() < form->rect().right() - margin() + 1);
+            QVERIFY(result(row)->geometry().right() < form->rect().right() - kMargin + 1);
         }
     }
 };

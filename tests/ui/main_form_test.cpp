@@ -72,6 +72,13 @@ class MainFormTest : public QObject, FormControls {
         QCOMPARE(selector()->itemText(0),
                  QStringLiteral("Kosmologisches Jahr (13,798 Mrd. Jahre)"));
         QCOMPARE(selector()->itemText(1), QStringLiteral("Kosmisches Jahr (4.4568 Mrd. Jahre)"));
+        // The form's items are the spans' table, in its order: the index is the model.
+        QCOMPARE(std::size_t(selector()->count()), aeon::kYearModels.size());
+        for (std::size_t model = 0; model < aeon::kYearModels.size(); ++model) {
+            const std::string_view text = aeon::kYearModels[model].selectorText;
+            QCOMPARE(selector()->itemText(int(model)),
+                     QString::fromUtf8(text.data(), qsizetype(text.size())));
+        }
         for (int row = 0; row < 6; ++row) {
             QVERIFY(edit(row)->text().isEmpty());
             QVERIFY(!button(row)->isEnabled());

@@ -1,4 +1,4 @@
-// Start-up helpers: whether a display can be reached.
+// Whether a display can be reached before Qt starts, and what the program says when none can.
 #pragma once
 
 namespace aeon::app {
