@@ -178,6 +178,7 @@ PosterContent posterContent(const ModelYear& year, const std::vector<DatedEvent>
         event.source = q(dated.source);
         event.second = dated.second.count();
         event.beforeYear = dated.second.beforeModelYear();
+        event.own = dated.own;
         content.events.push_back(event);
     }
 

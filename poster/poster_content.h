@@ -22,6 +22,7 @@ struct PosterEvent {
     QString source;           // short citation of the age
     std::int64_t second = 0;  // second of the model year; negative before it begins
     bool beforeYear = false;
+    bool own = false;           // from the user's own list, not the built-in table
     Level level = Level::Year;  // the finest time line that holds it: where its label goes
 };
 

@@ -25,6 +25,7 @@
 #include "core/reverse_conversion.h"
 #include "poster/poster_export.h"
 #include "ui/calendar_canvas.h"
+#include "ui/display_text.h"
 #include "ui/handler_guard.h"
 #include "ui/own_events_bar.h"
 
@@ -32,11 +33,6 @@ namespace {
 
 using aeon::poster::Level;
 using aeon::ui::guardedRun;
-
-QString eventLine(const aeon::poster::PosterEvent& event) {
-    return event.name + QStringLiteral(", ") + event.age + QStringLiteral(", ") +
-           aeon::poster::markedWhen(event);
-}
 
 }  // namespace
 
@@ -158,16 +154,19 @@ void CosmicCalendarWindow::fillEventList() {
     const QSignalBlocker blocker(events_);
     events_->clear();
     for (const std::size_t event : canvas_->shownEvents()) {
-        auto* item = new QListWidgetItem(eventLine(canvas_->content().events[event]), events_);
+        const auto& shown = canvas_->content().events[event];
+        auto* item = new QListWidgetItem(aeon::ui::eventLine(shown), events_);
         item->setData(Qt::UserRole, QVariant::fromValue<qulonglong>(event));
+        item->setToolTip(shown.name);
+        item->setData(Qt::AccessibleTextRole, aeon::ui::wholeEventLine(shown));
     }
 }
 
 void CosmicCalendarWindow::showEventDetails(std::size_t event) {
     const auto& shown = canvas_->content().events[event];
-    details_->setText(shown.name + QChar('\n') + shown.age + QChar('\n') +
+    details_->setText(aeon::ui::shownName(shown) + QChar('\n') + shown.age + QChar('\n') +
                       aeon::poster::markedWhen(shown) + QStringLiteral("\nQuelle: ") +
-                      shown.source);
+                      aeon::ui::isolated(aeon::ui::shortened(shown.source, 200)));
     for (int row = 0; row < events_->count(); ++row) {
         if (events_->item(row)->data(Qt::UserRole).value<qulonglong>() == event) {
             const QSignalBlocker blocker(events_);

@@ -1,42 +1,22 @@
-// Neutralising, shortening and isolating texts that come from the user's own lists.
+// Shortening and isolating texts that come from the user's own lists.
 #include "ui/display_text.h"
-
-#include <QList>
 
 namespace aeon::ui {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
 constexpr char32_t kFirstStrongIsolate = 0x2068;
 constexpr char32_t kPopDirectionalIsolate = 0x2069;
 
-bool isDirectionControl(char32_t c) {
-    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
-           (c >= 0x2066 && c <= 0x2069);
+QString ownMark(const poster::PosterEvent& event) {
+    return event.own ? QStringLiteral(" (eigenes Ereignis)") : QString();
 }
 
-bool isControl(char32_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029;
+QString lineWith(const QString& name, const poster::PosterEvent& event) {
+    return name + ownMark(event) + QStringLiteral(", ") + event.age + QStringLiteral(", ") +
+           poster::markedWhen(event);
 }
 
 }  // namespace
-
-QString neutralised(const QString& text) {
-    QString safe;
-    safe.reserve(text.size());
-    for (const uint code : text.toUcs4()) {
-        const auto c = static_cast<char32_t>(code);
-        if (isDirectionControl(c)) continue;
-        if (c == '\n' || c == '\r' || c == '\t' || c == 0x2028 || c == 0x2029) {
-            safe += QChar(' ');
-        } else if (isControl(c) || (c >= 0xD800 && c <= 0xDFFF)) {
-            safe += QChar(static_cast<char16_t>(kReplacement));
-        } else {
-            safe += QString::fromUcs4(&c, 1);
-        }
-    }
-    return safe;
-}
 
 QString shortened(const QString& text, int characters) {
     if (characters < 1 || text.size() <= characters) return text;
@@ -55,6 +35,18 @@ QString isolated(const QString& text) {
         }
     }
     return text;
+}
+
+QString shownName(const poster::PosterEvent& event) {
+    return isolated(shortened(event.name, kShownNameCharacters)) + ownMark(event);
+}
+
+QString eventLine(const poster::PosterEvent& event) {
+    return lineWith(isolated(shortened(event.name, kShownNameCharacters)), event);
+}
+
+QString wholeEventLine(const poster::PosterEvent& event) {
+    return lineWith(isolated(event.name), event);
 }
 
 }  // namespace aeon::ui

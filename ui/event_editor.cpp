@@ -3,7 +3,7 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -11,14 +11,15 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <set>
 
+#include "core/atomic_file.h"
 #include "core/errors.h"
+#include "core/safe_text.h"
 #include "ui/display_text.h"
 #include "ui/file_choice.h"
 
@@ -32,6 +33,10 @@ constexpr int kShownCharacters = 120;
 
 QString q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString safe(const QString& text) {
+    return q(neutralised(text.toStdString()));
 }
 
 // Every keystroke goes into the table at once, so the row's instant follows the typing.
@@ -73,7 +78,7 @@ class LiveDelegate : public QStyledItemDelegate {
 
     // Names of any length and content are shown safely; the box still edits the text itself.
     QString displayText(const QVariant& value, const QLocale&) const override {
-        return shortened(neutralised(value.toString()), kShownCharacters);
+        return shortened(safe(value.toString()), kShownCharacters);
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel* model,
@@ -88,7 +93,7 @@ class LiveDelegate : public QStyledItemDelegate {
 
 QTableWidgetItem* textItem(const QString& text) {
     auto* item = new QTableWidgetItem(text);
-    item->setToolTip(neutralised(text));
+    item->setToolTip(safe(text));
     return item;
 }
 
@@ -157,7 +162,7 @@ EventEditor::EventEditor(const ModelYear& year, QWidget* parent)
     connect(remove, &QShortcut::activated, this, [this] { removeCurrentRows(); });
     connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (filling_ || item->column() == kInstantColumn) return;
-        item->setToolTip(neutralised(item->text()));
+        item->setToolTip(safe(item->text()));
         showInstant(item->row());
         setModified(true);
         emit listChanged();
@@ -280,14 +285,10 @@ bool EventEditor::saveTo(const QString& path) {
     if (!problems.isEmpty()) {
         failure = QStringLiteral("Die Liste ist noch nicht vollständig:\n") + problems.join('\n');
     } else {
-        const std::string csv = writeEventList(entries());
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) ||
-            file.write(csv.data(), static_cast<qint64>(csv.size())) !=
-                static_cast<qint64>(csv.size()) ||
-            !file.commit()) {
-            failure = QStringLiteral("„%1“ lässt sich nicht schreiben: %2")
-                          .arg(QDir::toNativeSeparators(path), file.errorString());
+        try {
+            writeFileAtomically(QFile::encodeName(path).toStdString(), writeEventList(entries()));
+        } catch (const FileWriteError& error) {
+            failure = QString::fromUtf8(error.what());
         }
     }
     if (!failure.isEmpty()) {

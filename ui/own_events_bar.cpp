@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -16,7 +17,10 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "core/atomic_file.h"
+#include "core/date_text.h"
 #include "core/event_list.h"
+#include "core/ics_calendar.h"
 #include "ui/event_editor.h"
 #include "ui/file_choice.h"
 
@@ -24,6 +28,7 @@ namespace aeon::ui {
 namespace {
 
 const QString kOpenTitle = QStringLiteral("Ereignisse öffnen");
+const QString kExportTitle = QStringLiteral("Als Kalender exportieren");
 constexpr int kProblemsShown = 20;
 // Typing redraws the calendar once it pauses for this long.
 constexpr int kRedrawDelayMs = 150;
@@ -72,6 +77,7 @@ OwnEventsBar::OwnEventsBar(QWidget& window, const ModelYear& year)
         openList();
     })->setToolTip(open->shortcut().toString(QKeySequence::NativeText));
     addButton("editEvents", QStringLiteral("Eigene Ereignisse…"), [this] { showEditor(); });
+    addButton("exportCalendar", kExportTitle + QChar(0x2026), [this] { exportCalendar(); });
     layout->addWidget(listName_, 1);
     layout->addWidget(builtIn_);
 
@@ -151,6 +157,37 @@ void OwnEventsBar::openList() {
     const QString path = askFileToOpen(window(), kOpenTitle,
                                        QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)"));
     if (!path.isEmpty()) load(path);
+}
+
+void OwnEventsBar::exportCalendar() {
+    const QString path =
+        askFileToSave(window(), kExportTitle, QStringLiteral("kosmischer-kalender.ics"),
+                      QStringLiteral("iCalendar (*.ics)"), QStringLiteral("ics"));
+    if (!path.isEmpty()) exportTo(path, presentYear());
+}
+
+bool OwnEventsBar::exportTo(const QString& path, int realYear) {
+    const IcsCalendar calendar =
+        icsCalendar(year_, events(), realYear, {}, QDateTime::currentSecsSinceEpoch());
+    try {
+        writeFileAtomically(QFile::encodeName(path).toStdString(), calendar.text);
+    } catch (const FileWriteError& error) {
+        QMessageBox::warning(window(), kExportTitle, QString::fromUtf8(error.what()));
+        return false;
+    }
+    if (!calendar.leftOut.empty()) {
+        QStringList lines;
+        for (const std::string& line : calendar.leftOut) {
+            if (lines.size() == kProblemsShown) {
+                lines << QStringLiteral("… und %1 weitere")
+                             .arg(calendar.leftOut.size() - kProblemsShown);
+                break;
+            }
+            lines << QString::fromStdString(line);
+        }
+        QMessageBox::information(window(), kExportTitle, lines.join('\n'));
+    }
+    return true;
 }
 
 void OwnEventsBar::showEditor() {

@@ -36,6 +36,10 @@ class OwnEventsBar : public QWidget {
     bool load(const QString& path);
     void openList();  // asks for the file
     void showEditor();
+    void exportCalendar();  // asks for the file; the current year
+    // Writes what the calendar shows as an iCalendar file for `realYear`, whole or not at all;
+    // says which events have no date there. A message and false when it cannot be written.
+    bool exportTo(const QString& path, int realYear);
     EventEditor& editor() const { return *editor_; }
 
   signals:

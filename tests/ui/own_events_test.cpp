@@ -4,8 +4,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
-#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -27,6 +25,7 @@
 #include "ui/calendar_canvas.h"
 #include "ui/calendar_window.h"
 #include "ui/event_editor.h"
+#include "ui/file_choice.h"
 #include "ui/handler_guard.h"
 #include "ui/main.h"
 #include "ui/own_events_bar.h"
@@ -63,21 +62,12 @@ void whenModal(std::function<void(T*)> answer) {
     timer->start();
 }
 
-// Types `path` into Qt's file dialog and presses Enter, as a user would.
-void answerFileDialog(const QString& path, QString* title = nullptr) {
-    whenModal<QFileDialog>([path, title](QFileDialog* dialog) {
-        if (title) *title = dialog->windowTitle();
-        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-        if (name == nullptr) {
-            dialog->reject();
-            return;
-        }
-        name->selectAll();
-        QTest::keyClicks(name, path);
-        // The name box's completion list would take the Enter for itself.
-        if (name->completer() != nullptr) name->completer()->popup()->hide();
-        QTest::keyClick(name, Qt::Key_Return);
-        if (dialog->isVisible()) dialog->reject();
+// The next file question is answered with `path`; its title is noted.
+void answerFileQuestion(const QString& path, QString* title = nullptr) {
+    aeon::ui::setFileQuestion([path, title](QWidget*, const QString& asked, bool) {
+        if (title) *title = asked;
+        aeon::ui::setFileQuestion(nullptr);
+        return path;
     });
 }
 
@@ -140,6 +130,8 @@ class OwnEventsTest : public QObject {
     }
 
     void openCalendar() {
+        form->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), form.get());
         form->setFocus();
         QTest::keyClick(form.get(), Qt::Key_K, Qt::ControlModifier);
         QVERIFY(calendar() != nullptr);
@@ -157,15 +149,20 @@ class OwnEventsTest : public QObject {
         calendar()->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), calendar());
         QString title;
-        answerFileDialog(path, &title);
+        answerFileQuestion(path, &title);
         QTest::keyClick(calendar(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(title, QStringLiteral("Ereignisse öffnen"));
     }
     void openEditor() {
         QTest::mouseClick(part<QPushButton>("editEvents"), Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowExposed(editor()));
+        QTRY_COMPARE(QApplication::activeWindow(), editor());
     }
-    QWidget* typingBox() const { return QApplication::focusWidget(); }
+    // The box being typed into; after a dialog the window first gets the focus back.
+    QWidget* typingBox() const {
+        if (!QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; })) return nullptr;
+        return QApplication::focusWidget();
+    }
 
   private slots:
     void init() {
@@ -185,6 +182,7 @@ class OwnEventsTest : public QObject {
         if (calendar() && editor()->isModified()) editor()->setList({}, {});
         form.reset();
         answers.reset();
+        aeon::ui::setFileQuestion(nullptr);
         aeon::ui::setErrorHook(nullptr);
     }
 
@@ -331,7 +329,7 @@ class OwnEventsTest : public QObject {
         // Save as: a new file; the old one stays as it was.
         const QString copy = dir.filePath(QStringLiteral("kopie.csv"));
         QString title;
-        answerFileDialog(copy, &title);
+        answerFileQuestion(copy, &title);
         QTest::keyClick(editor(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(title, QStringLiteral("Eigene Ereignisse speichern"));
         QVERIFY(!editor()->isModified());
@@ -345,11 +343,16 @@ class OwnEventsTest : public QObject {
         QCOMPARE(read.entries[1].source, std::string("Stadtarchiv"));
         QFile written(copy);
         QVERIFY(written.open(QIODevice::ReadOnly));
-        QVERIFY(written.readLine().startsWith("Ereignis;Alter;Einheit;Quelle"));
+        // A byte-order mark first, as spreadsheet programs expect of UTF-8.
+        QVERIFY(
+            written.readLine().startsWith("\xEF\xBB\xBF"
+                                          "Ereignis;Alter;Einheit;Quelle"));
         QFile original(dir.filePath(QStringLiteral("klasse.csv")));
         QVERIFY(original.open(QIODevice::ReadOnly));
         QCOMPARE(original.readAll(), kClassList);
         // A row that could not be read back is not written.
+        editor()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), editor());
         QTest::mouseClick(part<QPushButton>("addRow"), Qt::LeftButton);
         QTest::keyClick(typingBox(), Qt::Key_Return);
         QString message;
@@ -357,6 +360,7 @@ class OwnEventsTest : public QObject {
         QTest::keyClick(editor(), Qt::Key_S, Qt::ControlModifier);
         QVERIFY2(message.contains(QStringLiteral("Zeile 3: Der Name fehlt.")), qPrintable(message));
         QCOMPARE(aeon::readEventListFile(copy.toStdString()).entries.size(), std::size_t{2});
+        QVERIFY(editor()->isModified());
     }
 
     void closingAnEditedListAsksFirst() {
@@ -376,7 +380,7 @@ class OwnEventsTest : public QObject {
         // Closing the calendar asks too; discarding goes back to the file's rows.
         question.clear();
         answerMessage(&question, "discardChanges");
-        QTest::keyClick(calendar(), Qt::Key_Escape);
+        calendar()->close();
         QVERIFY(question.startsWith(QStringLiteral("Änderungen speichern?")));
         QVERIFY(!calendar()->isVisible());
         QCOMPARE(table()->rowCount(), 2);
@@ -384,6 +388,8 @@ class OwnEventsTest : public QObject {
         // Saving from the question writes the file and lets the window close.
         openCalendar();
         openEditor();
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {},
+                          table()->visualItemRect(table()->item(1, 0)).center());
         QTest::mouseClick(part<QPushButton>("removeRows"), Qt::LeftButton);
         QCOMPARE(table()->rowCount(), 1);
         answerMessage(&question, "saveChanges");
