@@ -440,6 +440,41 @@ class OwnEventsTest : public QObject {
         QVERIFY(trick->text().startsWith(
             QStringLiteral("Trick 2016 (eigenes Ereignis), vor 66 Millionen Jahren")));
     }
+
+    void exportsWhatTheCalendarShowsAsICalendar() {
+        openWithCtrlO(writeFile(dir, "klasse.csv", kClassList));
+        // Through the button: the file of the user's choosing.
+        const QString chosen = dir.filePath(QStringLiteral("gewaehlt.ics"));
+        QString title;
+        answerFileQuestion(chosen, &title);
+        QTest::mouseClick(part<QPushButton>("exportCalendar"), Qt::LeftButton);
+        QCOMPARE(title, QStringLiteral("Als Kalender exportieren"));
+        QFile written(chosen);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().contains("SUMMARY:Entstehung der Alpen"));
+        // For a common year: 1 January plus the second of the model year, in local time.
+        const QString path = dir.filePath(QStringLiteral("2025.ics"));
+        QVERIFY(bar()->exportTo(path, 2025));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray ics = file.readAll();
+        QVERIFY(ics.startsWith("BEGIN:VCALENDAR"));
+        const qsizetype alps = ics.indexOf("SUMMARY:Entstehung der Alpen");
+        QVERIFY(alps > 0);
+        const qsizetype begin = ics.lastIndexOf("BEGIN:VEVENT", alps);
+        const QByteArray event = ics.mid(begin, ics.indexOf("END:VEVENT", alps) - begin);
+        QVERIFY2(event.contains("DTSTART:20251230T064359"), event.constData());
+        QVERIFY(ics.contains("SUMMARY:Aussterben der Dinosaurier"));
+        // Without the built-in events, only the class's own.
+        QTest::mouseClick(part<QCheckBox>("builtInEvents"), Qt::LeftButton, {},
+                          QPoint(8, part<QCheckBox>("builtInEvents")->height() / 2));
+        QVERIFY(bar()->exportTo(path, 2025));
+        QFile again(path);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        const QByteArray own = again.readAll();
+        QCOMPARE(own.count("BEGIN:VEVENT"), 2);
+        QVERIFY(!own.contains("Dinosaurier"));
+    }
 };
 
 QTEST_MAIN(OwnEventsTest)
