@@ -191,6 +191,10 @@ bool OwnEventsBar::exportTo(const QString& path, int realYear) {
 }
 
 void OwnEventsBar::showEditor() {
+    // The first time over the calendar, which lies below the main window that stays on top.
+    if (!editor_->isVisible() && editor_->pos() == QPoint()) {
+        editor_->move(window()->frameGeometry().topLeft() + QPoint(40, 40));
+    }
     editor_->show();
     editor_->raise();
     editor_->activateWindow();
