@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "app/display_check.h"
+#include "app/startup.h"
 
 namespace aeon::app {
 namespace {

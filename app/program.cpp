@@ -10,7 +10,7 @@
 
 #include "app/application.h"
 #include "app/crash_reporter.h"
-#include "app/display_check.h"
+#include "app/startup.h"
 #include "core/locale_reader.h"
 #include "core/regional_settings.h"
 #include "core/year_model.h"

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 namespace aeon {
 
@@ -13,6 +14,26 @@ struct CivilDate {
     bool ok() const;
     friend constexpr bool operator==(const CivilDate&, const CivilDate&) = default;
 };
+
+// A time of day on the 24-hour clock, as the readers take it apart.
+struct TimeOfDay {
+    int hour;
+    int minute;
+    int second;
+    // Whether it is one: 0 to 23 hours, 0 to 59 minutes and seconds.
+    bool ok() const {
+        return hour >= 0 && hour <= 23 && minute >= 0 && minute <= 59 && second >= 0 &&
+               second <= 59;
+    }
+    int secondOfDay() const { return (hour * 60 + minute) * 60 + second; }
+};
+
+// The hour of the 24-hour clock that a 12-hour clock's hour (1 to 12) names in the morning or
+// the afternoon; nothing for any other hour.
+inline std::optional<int> hourOn24HourClock(int hour12, bool afternoon) {
+    if (hour12 < 1 || hour12 > 12) return std::nullopt;
+    return hour12 % 12 + (afternoon ? 12 : 0);
+}
 
 bool isLeapYear(int year);
 int daysInMonth(int year, int month);

@@ -64,12 +64,12 @@ char* writeDigits(int value, int minDigits, char* end) {
 // never exceed the byte budget; the length stays a local, which writes of characters cannot
 // touch.
 std::string render(const PatternProgram& program, const Instant& t, const RegionalSettings& s) {
-    // In the order of DateField.
+    // The number fields, in the order of DateField.
     const int values[] = {
         t.date.year % 100, t.date.year, t.date.month,
         t.date.day,        t.hour,      t.hour == 0 ? 12 : (t.hour > 12 ? t.hour - 12 : t.hour),
         t.minute,          t.second,    t.millisecond};
-    static_assert(sizeof values / sizeof values[0] == kDateFieldCount);
+    static_assert(sizeof values / sizeof values[0] == kNumberFieldCount);
     char out[kByteBudget];
     std::size_t length = 0;
     // Most pieces are a few characters: single stores beat a call to memcpy, which the

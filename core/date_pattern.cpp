@@ -52,7 +52,7 @@ void Compiler::compile(std::string_view pattern, int level) {
     std::size_t i = 0;
     while (i < pattern.size()) {
         const char start = pattern[i++];
-        char token = (start >= 'a' && start <= 'z') ? static_cast<char>(start - 'a' + 'A') : start;
+        char token = ascii::toUpper(start);
         if (token >= 'A' && token <= 'Z') {
             if (token == 'M' && lastToken == 'H') token = 'N';
             lastToken = token;

@@ -37,8 +37,15 @@ enum class DateField : std::uint8_t {
     Minute,
     Second,
     Millisecond,
+    // Written as names, never as numbers; the reader reads them back.
+    Weekday,    // 0 = Sunday
+    Afternoon,  // 0 before noon, 1 after
 };
-inline constexpr std::size_t kDateFieldCount = static_cast<std::size_t>(DateField::Millisecond) + 1;
+// The fields written as numbers come first: the writer's values and the reader's widths follow
+// this order.
+inline constexpr std::size_t kNumberFieldCount =
+    static_cast<std::size_t>(DateField::Millisecond) + 1;
+inline constexpr std::size_t kDateFieldCount = static_cast<std::size_t>(DateField::Afternoon) + 1;
 
 struct PatternStep {
     StepKind kind;

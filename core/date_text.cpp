@@ -4,12 +4,14 @@
 
 #include <chrono>
 #include <optional>
+#include <utility>
 
 #include "core/ascii.h"
 #include "core/calendar.h"
 #include "core/date_time_reader.h"
 #include "core/errors.h"
 #include "core/iso_date_time.h"
+#include "core/pattern_tokens.h"
 
 namespace aeon {
 namespace {
@@ -55,8 +57,9 @@ class TextScanner {
     static bool matches(std::string_view a, std::string_view b, bool ignoreCase) {
         if (a.size() != b.size()) return false;
         for (std::size_t i = 0; i < a.size(); ++i) {
-            auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; };
-            if (ignoreCase ? lower(a[i]) != lower(b[i]) : a[i] != b[i]) return false;
+            if (ignoreCase ? ascii::toLower(a[i]) != ascii::toLower(b[i]) : a[i] != b[i]) {
+                return false;
+            }
         }
         return true;
     }
@@ -107,12 +110,24 @@ std::optional<std::int64_t> readDate(TextScanner& scan, const RegionalSettings& 
     return dayNumber(date);
 }
 
-// A before/after-noon marker: the settings' texts, or AM/PM, A/P in any case.
+// A before/after-noon marker: the settings' texts, or the halves of the pattern markers am/pm
+// and a/p, in any case.
 std::optional<bool> readMarker(TextScanner& scan, const RegionalSettings& settings) {
-    if (scan.accept(settings.timeAMString, true) || scan.accept("AM", true)) return false;
-    if (scan.accept(settings.timePMString, true) || scan.accept("PM", true)) return true;
-    if (scan.accept("A", true)) return false;
-    if (scan.accept("P", true)) return true;
+    bool settingsFirst = true;
+    for (const pattern::MarkerSpelling& marker : pattern::kMarkerSpellings) {
+        if (marker.half == 0) continue;
+        const std::string_view before = marker.lower.substr(0, marker.half);
+        const std::string_view after = marker.lower.substr(marker.half + 1, marker.half);
+        const bool withSettings = std::exchange(settingsFirst, false);
+        if ((withSettings && scan.accept(settings.timeAMString, true)) ||
+            scan.accept(before, true)) {
+            return false;
+        }
+        if ((withSettings && scan.accept(settings.timePMString, true)) ||
+            scan.accept(after, true)) {
+            return true;
+        }
+    }
     return std::nullopt;
 }
 
@@ -127,15 +142,15 @@ std::optional<int> readTime(TextScanner& scan, const RegionalSettings& settings)
     if (haveMinute && scan.accept(settings.timeSeparator) && !scan.number(second)) return {};
     if (!afternoon) afternoon = readMarker(scan, settings);
     if (!haveMinute && !afternoon) return {};
-    if (!scan.atEnd() || minute.value > 59 || second.value > 59) return {};
-    int h = hour.value;
+    if (!scan.atEnd()) return {};
+    TimeOfDay time{hour.value, minute.value, second.value};
     if (afternoon) {
-        if (h < 1 || h > 12) return {};
-        h = (h % 12) + (*afternoon ? 12 : 0);
-    } else if (h > 23) {
-        return {};
+        const std::optional<int> hour24 = hourOn24HourClock(hour.value, *afternoon);
+        if (!hour24) return {};
+        time.hour = *hour24;
     }
-    return (h * 60 + minute.value) * 60 + second.value;
+    if (!time.ok()) return {};
+    return time.secondOfDay();
 }
 
 }  // namespace

@@ -19,43 +19,20 @@
 namespace aeon {
 namespace {
 
-enum class Field {
-    Year,
-    ShortYear,
-    Month,
-    Day,
-    Weekday,
-    Hour,
-    Hour12,
-    Minute,
-    Second,
-    Millisecond,
-    Afternoon,
-    Count
-};
-
 struct Piece {
     // Blank: the c token's blank when nested, written only when the time is not midnight.
     enum class Kind { Literal, Number, Names, Blank } kind = Kind::Literal;
     std::string text;
-    Field field = Field::Year;
+    DateField field = DateField::Year;
     int minDigits = 1;
     int maxDigits = 1;
     std::vector<std::string_view> names;  // the value of names[i] is first + i
     int first = 0;
 };
 
-// The piece field and the most digits the writer can write, in the order of DateField.
-struct NumberRule {
-    Field field;
-    int maxDigits;
-};
-constexpr NumberRule kNumberRules[] = {
-    {Field::ShortYear, 2}, {Field::Year, 4},   {Field::Month, 2},
-    {Field::Day, 2},       {Field::Hour, 2},   {Field::Hour12, 2},
-    {Field::Minute, 2},    {Field::Second, 2}, {Field::Millisecond, 3},
-};
-static_assert(std::size(kNumberRules) == kDateFieldCount);
+// The most digits the writer writes for each number field, in the order of DateField.
+constexpr int kMaxDigits[] = {2, 4, 2, 2, 2, 2, 2, 2, 3};
+static_assert(std::size(kMaxDigits) == kNumberFieldCount);
 
 // Turns the writer's compiled steps into pieces: each piece reads what its step writes.
 class PieceList {
@@ -73,15 +50,15 @@ class PieceList {
 
   private:
     void number(DateField field, int minDigits) {
-        const NumberRule& rule = kNumberRules[static_cast<std::size_t>(field)];
-        Piece piece{Piece::Kind::Number, {}, rule.field, minDigits, rule.maxDigits, {}, 0};
+        const int maxDigits = kMaxDigits[static_cast<std::size_t>(field)];
+        Piece piece{Piece::Kind::Number, {}, field, minDigits, maxDigits, {}, 0};
         pieces_.push_back(std::move(piece));
     }
     template <std::size_t N>
-    void names(Field field, int first, const std::array<std::string, N>& list) {
+    void names(DateField field, int first, const std::array<std::string, N>& list) {
         names(field, first, std::vector<std::string_view>(list.begin(), list.end()));
     }
-    void names(Field field, int first, std::vector<std::string_view> list) {
+    void names(DateField field, int first, std::vector<std::string_view> list) {
         Piece piece{Piece::Kind::Names, {}, field, 0, 0, std::move(list), first};
         pieces_.push_back(std::move(piece));
     }
@@ -101,8 +78,8 @@ void PieceList::add(const PatternProgram& program) {
             case StepKind::Text: {
                 const std::string_view piece = text.substr(step.begin, step.length);
                 if (optional) {
-                    pieces_.push_back(
-                        Piece{Piece::Kind::Blank, std::string(piece), Field::Year, 0, 0, {}, 0});
+                    pieces_.push_back(Piece{
+                        Piece::Kind::Blank, std::string(piece), DateField::Year, 0, 0, {}, 0});
                 } else {
                     literal(piece);
                 }
@@ -123,19 +100,19 @@ void PieceList::add(const PatternProgram& program) {
             case StepKind::ShortMonthName:
             case StepKind::LongMonthName:
                 names(
-                    Field::Month, 1,
+                    DateField::Month, 1,
                     step.kind == StepKind::ShortMonthName ? s_.shortMonthNames : s_.longMonthNames);
                 break;
             case StepKind::ShortDayName:
             case StepKind::LongDayName:
-                names(Field::Weekday, 0,
+                names(DateField::Weekday, 0,
                       step.kind == StepKind::ShortDayName ? s_.shortDayNames : s_.longDayNames);
                 break;
             case StepKind::MarkerText:
-                names(Field::Afternoon, 0, {s_.timeAMString, s_.timePMString});
+                names(DateField::Afternoon, 0, {s_.timeAMString, s_.timePMString});
                 break;
             case StepKind::MarkerHalf:
-                names(Field::Afternoon, 0,
+                names(DateField::Afternoon, 0,
                       {text.substr(step.begin, step.length),
                        text.substr(step.begin + step.length, step.length)});
                 break;
@@ -163,7 +140,7 @@ class Matcher {
     }
 
   private:
-    int& value(Field field) { return values_[static_cast<std::size_t>(field)]; }
+    int& value(DateField field) { return values_[static_cast<std::size_t>(field)]; }
 
     bool match(std::size_t index, std::size_t pos) {
         if (++steps_ > kStepBudget) return false;
@@ -209,7 +186,7 @@ class Matcher {
     }
 
     // A field shown twice must show the same value.
-    bool assign(Field field, int number, std::size_t nextIndex, std::size_t nextPos) {
+    bool assign(DateField field, int number, std::size_t nextIndex, std::size_t nextPos) {
         int& slot = value(field);
         if (slot != -1) return slot == number && match(nextIndex, nextPos);
         slot = number;
@@ -219,8 +196,8 @@ class Matcher {
     }
 
     bool confirm() {
-        int year = value(Field::Year);
-        if (const int shortYear = value(Field::ShortYear); shortYear >= 0) {
+        int year = value(DateField::Year);
+        if (const int shortYear = value(DateField::YearOfCentury); shortYear >= 0) {
             if (year < 0) {
                 year = expandTwoDigitYear(shortYear, presentYear_);
             } else if (year % 100 != shortYear) {
@@ -228,28 +205,29 @@ class Matcher {
             }
         }
         if (year < 0) year = presentYear_;
-        const int month = value(Field::Month);
-        const int day = value(Field::Day);
+        const int month = value(DateField::Month);
+        const int day = value(DateField::Day);
         const CivilDate date{year, month, day};
         if (!date.ok()) return false;
-        const int minute = std::max(value(Field::Minute), 0);
-        const int second = std::max(value(Field::Second), 0);
-        const int millisecond = std::max(value(Field::Millisecond), 0);
-        if (value(Field::Hour) > 23 || minute > 59 || second > 59) return false;
+        const int minute = std::max(value(DateField::Minute), 0);
+        const int second = std::max(value(DateField::Second), 0);
+        const int millisecond = std::max(value(DateField::Millisecond), 0);
+        if (!TimeOfDay{std::max(value(DateField::Hour), 0), minute, second}.ok()) return false;
         const std::int64_t dayNo = dayNumber(date);
         // On the 12-hour clock a marker written the same both ways leaves either half possible.
         for (const int afternoon : {0, 1}) {
-            const int marked = value(Field::Afternoon);
+            const int marked = value(DateField::Afternoon);
             if (marked >= 0 && marked != afternoon) continue;
-            if (afternoon == 1 && marked < 0 && value(Field::Hour12) < 0) break;  // no clock half
-            int hour = std::max(value(Field::Hour), 0);
-            if (const int hour12 = value(Field::Hour12); hour12 >= 0) {
-                if (hour12 < 1 || hour12 > 12) return false;
-                const int fromClock = hour12 % 12 + afternoon * 12;
-                if (value(Field::Hour) >= 0 && value(Field::Hour) != fromClock) continue;
-                hour = fromClock;
+            if (afternoon == 1 && marked < 0 && value(DateField::HourOfTwelve) < 0)
+                break;  // no clock half
+            int hour = std::max(value(DateField::Hour), 0);
+            if (const int hour12 = value(DateField::HourOfTwelve); hour12 >= 0) {
+                const std::optional<int> fromClock = hourOn24HourClock(hour12, afternoon == 1);
+                if (!fromClock) return false;
+                if (value(DateField::Hour) >= 0 && value(DateField::Hour) != *fromClock) continue;
+                hour = *fromClock;
             }
-            const int secondOfDay = (hour * 60 + minute) * 60 + second;
+            const int secondOfDay = TimeOfDay{hour, minute, second}.secondOfDay();
             const double instant =
                 static_cast<double>(dayNo) +
                 static_cast<double>(std::int64_t{secondOfDay} * 1000 + millisecond) /
@@ -266,7 +244,7 @@ class Matcher {
     const std::vector<Piece>& pieces_;
     const RegionalSettings& settings_;
     int presentYear_;
-    std::array<int, static_cast<std::size_t>(Field::Count)> values_{};
+    std::array<int, kDateFieldCount> values_{};
     long steps_ = 0;
     DateTimeSeconds result_{0, 0};
 };

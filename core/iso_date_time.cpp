@@ -45,8 +45,9 @@ std::optional<DateTimeSeconds> readIsoDateTime(std::string_view text) {
     if (pos < text.size() && (text[pos] != ':' || !readDigits(text, ++pos, 2, second))) {
         return std::nullopt;
     }
-    if (pos != text.size() || hour > 23 || minute > 59 || second > 59) return std::nullopt;
-    return DateTimeSeconds{dayNo, (hour * 60 + minute) * 60 + second};
+    const TimeOfDay time{hour, minute, second};
+    if (pos != text.size() || !time.ok()) return std::nullopt;
+    return DateTimeSeconds{dayNo, time.secondOfDay()};
 }
 
 }  // namespace aeon

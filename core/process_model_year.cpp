@@ -26,10 +26,6 @@ void SelectYearModel(std::int32_t index) {
     year = ModelYear(index, year.settings());
 }
 
-std::int32_t currentYearModelIndex() {
-    return processYear().index();
-}
-
 const YearModel& currentYearModel() {
     return processYear().model();
 }

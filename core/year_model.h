@@ -56,7 +56,6 @@ const AgeRowInfo& ageRowInfo(AgeRow row);
 // The process-wide current model: 0 installs the cosmological year, anything else the cosmic.
 // It is the model of the process's model year (core/process_model_year.cpp).
 void SelectYearModel(std::int32_t index);
-std::int32_t currentYearModelIndex();  // 0 or 1
 const YearModel& currentYearModel();
 
 // 1 January 2016, 00:00:00: its day number and as a date-time value.

@@ -28,13 +28,12 @@ enum class TextRole {
     Source,
 };
 
-// A text size for every role, each named, so that no size can slip to another role.
-struct TextSizes {
-    double title = 0, scale = 0, lineTitle = 0, segment = 0, eventName = 0, eventDetail = 0,
-           panelHeading = 0, sourceHeading = 0, source = 0;
+inline constexpr std::size_t kTextRoleCount = static_cast<std::size_t>(TextRole::Source) + 1;
 
-    double operator[](TextRole role) const;
-    TextSizes scaled(double factor) const;
+// A text size for every role, indexed by the role.
+struct TextSizes {
+    std::array<double, kTextRoleCount> byRole{};
+    double operator[](TextRole role) const { return byRole[static_cast<std::size_t>(role)]; }
 };
 
 // A page in layout units (tenths of a millimetre on paper, pixels on screen) with the text

@@ -5,15 +5,8 @@ as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# check NAME COMMAND...: runs one check, prints ok/FAILED and counts it in $passed / $failed.
-# stage NAME COMMAND...: the same for a whole stage of the test command, with a banner.
-passed=0
-failed=0
-check() {
-  local name=$1; shift
-  if "$@"; then passed=$((passed + 1)); echo "ok: $name"
-  else failed=$((failed + 1)); echo "FAILED: $name"; fi
-}
+# stage NAME COMMAND...: runs one stage of the test command under a banner and counts it in
+# $passed / $failed, as check does for one check.
 stage() {
   echo "===== $1"
   if "${@:2}"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "===== FAILED: $1"; fi
@@ -22,6 +15,15 @@ stage() {
 # median: the median of the numbers on stdin, one a line.
 median() {
   sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# check NAME COMMAND...: runs one check, prints ok/FAILED and counts it in $passed / $failed.
+passed=0
+failed=0
+check() {
+  local name=$1; shift
+  if "$@"; then passed=$((passed + 1)); echo "ok: $name"
+  else failed=$((failed + 1)); echo "FAILED: $name"; fi
 }
 
 # start_display FIRST LAST: starts Xvfb (1280 x 1024) on the first free display number in the range,

@@ -38,7 +38,7 @@ using aeon::ui::guardedRun;
 
 CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
-      year_(0, aeon::currentRegionalSettings()),
+      year_(aeon::currentModelYear()),
       levels_(new QTabBar(this)),
       canvas_(new CalendarCanvas(this)),
       events_(new QListWidget(this)),

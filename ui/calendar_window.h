@@ -18,7 +18,7 @@ class CosmicCalendarWindow : public QWidget {
     Q_OBJECT
 
   public:
-    // Shows the cosmological year under the current regional settings until told otherwise.
+    // Shows the process's model year (the main window's) until told otherwise.
     explicit CosmicCalendarWindow(QWidget* parent = nullptr);
 
     void setModelYear(aeon::ModelYear year);  // rebuilds the picture

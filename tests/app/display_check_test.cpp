@@ -10,7 +10,7 @@
 #include <fstream>
 #include <string>
 
-#include "app/display_check.h"
+#include "app/startup.h"
 
 namespace {
 

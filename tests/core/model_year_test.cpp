@@ -41,7 +41,7 @@ TEST(ProcessModelYear, NamedOperationsChangeOnePartEach) {
     EXPECT_EQ(currentRegionalSettings().decimalSeparator, ",");
     EXPECT_EQ(ConvertAge(AgeRow::Millions, "619"), "10.11.2016 07:20:00");
     setCurrentRegionalSettings(RegionalSettings::fallback());  // the model stays
-    EXPECT_EQ(currentYearModelIndex(), 1);
+    EXPECT_EQ(currentModelYear().index(), 1);
     EXPECT_EQ(currentYearModel().SpanBillionYears, 4.4568);
     EXPECT_EQ(ConvertAge(AgeRow::Millions, "619"), "11/10/16 7:20:00 am");
     SelectYearModel(0);  // as the process starts

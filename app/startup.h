@@ -1,4 +1,4 @@
-// Whether a display can be reached before Qt starts, and what the program says when none can.
+// Start-up helpers: whether a display can be reached.
 #pragma once
 
 namespace aeon::app {
