@@ -9,4 +9,5 @@ cmake --build --preset default -j2
 build/default/bench/conversion_bench --benchmark_repetitions=5 \
   --benchmark_report_aggregates_only=true --benchmark_min_time=0.5 2>&1 | grep -E "median|Run on|CPU|^-"
 bench/batch.sh 5
+bench/poster_own_events.sh 5
 bench/startup.sh 9

@@ -1,8 +1,9 @@
 // Checking UTF-8 and neutralising control and bidirectional characters.
 #include "core/safe_text.h"
 
-#include <cstdint>
 #include <optional>
+
+#include "core/utf8.h"
 
 namespace aeon {
 namespace {
@@ -14,28 +15,12 @@ struct Decoded {
 
 // The code point at text[pos], or nothing for an ill-formed sequence.
 std::optional<Decoded> decode(std::string_view text, std::size_t pos) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[pos + i]); };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) return Decoded{lead, 1};
-    std::size_t length = 0;
-    char32_t code = 0;
-    char32_t minimum = 0;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        length = 2, code = lead & 0x1Fu, minimum = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        length = 3, code = lead & 0x0Fu, minimum = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        length = 4, code = lead & 0x07u, minimum = 0x10000;
-    } else {
-        return std::nullopt;
-    }
-    if (pos + length > text.size()) return std::nullopt;
+    const std::size_t length = utf8::wellFormedLength(text, pos);
+    if (length == 0) return std::nullopt;
+    static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t code = static_cast<unsigned char>(text[pos]) & kLeadBits[length];
     for (std::size_t i = 1; i < length; ++i) {
-        if ((byte(i) & 0xC0u) != 0x80u) return std::nullopt;
-        code = (code << 6) | (byte(i) & 0x3Fu);
-    }
-    if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
-        return std::nullopt;
+        code = (code << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3Fu);
     }
     return Decoded{code, length};
 }

@@ -6,7 +6,8 @@
 
 namespace aeon {
 
-// Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF).
+// Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF),
+// by the strict reading of core/utf8.h.
 bool isValidUtf8(std::string_view text);
 
 // Line breaks and tabs become blanks, other control characters and invalid bytes U+FFFD, and

@@ -20,15 +20,14 @@ bool crosses(const QLineF& line, const QRectF& rect) {
     return false;
 }
 
-Placement LabelPlacer::place(std::size_t index, QSizeF size) {
-    constexpr int kMaxLanes = 30;
+std::optional<Placement> LabelPlacer::place(std::size_t index, QSizeF size, int maxRows) {
     constexpr int kShiftSteps = 16;
     const double x = anchors_[index];
     double bestCost = std::numeric_limits<double>::infinity();
-    Placement best{};
+    std::optional<Placement> best;
     const double centred = x - size.width() / 2;
     const double laneCost = size.height() * 2;
-    for (int lane = 0; lane < kMaxLanes; ++lane) {
+    for (int lane = 0; lane < maxRows; ++lane) {
         if (lane * laneCost > bestCost) break;
         for (const bool above : {true, false}) {
             const double top =
@@ -51,12 +50,12 @@ Placement LabelPlacer::place(std::size_t index, QSizeF size) {
                 }
                 if (cost < bestCost && isFree(box, leader)) {
                     bestCost = cost;
-                    best = {box, leader};
+                    best = Placement{box, leader};
                 }
             }
         }
     }
-    placed_.push_back(best);
+    if (best) placed_.push_back(*best);
     return best;
 }
 

@@ -4,6 +4,7 @@
 #include <QLineF>
 #include <QRectF>
 #include <QSizeF>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -36,7 +37,10 @@ class LabelPlacer {
     // Tries rows above and below the bar, nearest first, and shifts sideways; the cheapest
     // free position wins. A box over the instant of a label still to come costs extra, so that
     // crowded labels step aside in a staircase and every later leader finds its way out.
-    Placement place(std::size_t index, QSizeF size);
+    // Nothing when no row up to `maxRows` on either side has room.
+    std::optional<Placement> place(std::size_t index, QSizeF size, int maxRows = kMaxRows);
+
+    static constexpr int kMaxRows = 30;
 
   private:
     bool isFree(const QRectF& box, const QLineF& leader) const;

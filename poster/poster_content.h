@@ -13,7 +13,7 @@ namespace aeon::poster {
 
 // The year, then three enlargements, each magnifying the end of the one before.
 enum class Level { Year, December, LastDay, LastMinutes };
-inline constexpr std::size_t kLevelCount = static_cast<std::size_t>(Level::LastMinutes) + 1;
+inline constexpr std::size_t kLevelCount = 4;
 
 struct PosterEvent {
     QString name;
@@ -22,7 +22,7 @@ struct PosterEvent {
     QString source;           // short citation of the age
     std::int64_t second = 0;  // second of the model year; negative before it begins
     bool beforeYear = false;
-    bool own = false;           // from the user's own list, not the built-in table
+    bool own = false;           // from the user's list: its name may be of any length
     Level level = Level::Year;  // the finest time line that holds it: where its label goes
 };
 

@@ -77,6 +77,24 @@ std::size_t segmentStride(const TimeLine& line, double barWidth, const TextMeasu
     return line.segments.size();
 }
 
+// The text cut to `maxWidth` with "…" at the end, never inside a surrogate pair.
+QString elided(TextRole role, const QString& text, double maxWidth, const TextMeasure& measure) {
+    if (measure(role, text).width <= maxWidth) return text;
+    const QString ellipsis(QChar(0x2026));
+    qsizetype fits = 0;
+    for (qsizetype low = 0, high = text.size(); low <= high;) {
+        const qsizetype middle = (low + high) / 2;
+        if (measure(role, text.left(middle) + ellipsis).width <= maxWidth) {
+            fits = middle;
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    if (fits > 0 && text[fits - 1].isHighSurrogate()) --fits;
+    return text.left(fits) + ellipsis;
+}
+
 }  // namespace
 
 double LineLayout::xOf(std::int64_t second) const {
@@ -105,8 +123,15 @@ PageFormat screenFormat(QSizeF pixels) {
     return format;
 }
 
-PosterLayout layoutPoster(const PosterContent& content, const PageFormat& page,
-                          const TextMeasure& measure, const std::vector<Level>& shown) {
+namespace {
+
+constexpr std::size_t kOwnFootColumns = 5;
+
+// The layout with `footRows` lines of foot kept free (used with own events only); `neededRows`
+// tells how many the foot turned out to need.
+PosterLayout layoutWithFoot(const PosterContent& content, const PageFormat& page,
+                            const TextMeasure& measure, const std::vector<Level>& shown,
+                            std::size_t footRows, std::size_t& neededRows) {
     PosterLayout layout;
     layout.page = page.size;
     const double detailHeight = measure(TextRole::EventDetail, QStringLiteral("Ag")).height;
@@ -127,9 +152,28 @@ PosterLayout layoutPoster(const PosterContent& content, const PageFormat& page,
     const QRectF scale = place(TextRole::Scale, content.scale, {left, title.bottom() + scaleGap});
     const double top = scale.bottom() + 2 * metrics.gap;
 
+    // Own events may bring names of any length and more events than the rows can hold.
+    const bool withOwn = std::any_of(content.events.begin(), content.events.end(),
+                                     [](const PosterEvent& event) { return event.own; });
+    std::vector<QString> shownNames;
+    for (const PosterEvent& event : content.events) {
+        shownNames.push_back(
+            event.own ? elided(TextRole::EventName, event.name, page.size.width() / 5, measure)
+                      : event.name);
+    }
+    std::vector<int> numberOf(content.events.size(), 0);  // 0: the event has a full label
+    int numbers = 0;
+
     // Sources at the foot, in three columns, top to bottom.
     double bottom = page.size.height() - page.margin;
-    if (page.withSources) {
+    if (page.withSources && withOwn) {
+        // The foot is filled in at the end, once the numbered events are known.
+        const std::size_t rows = footRows;
+        bottom -=
+            measure(TextRole::SourceHeading, content.sourcesHeading).height +
+            static_cast<double>(rows) * measure(TextRole::Source, QStringLiteral("Ag")).height +
+            2 * metrics.gap;
+    } else if (page.withSources) {
         constexpr std::size_t kColumns = 3;
         const std::size_t rows = (content.events.size() + kColumns - 1) / kColumns;
         const double lineHeight = measure(TextRole::Source, QStringLiteral("Ag")).height;
@@ -147,6 +191,99 @@ PosterLayout layoutPoster(const PosterContent& content, const PageFormat& page,
         bottom = footTop - 2 * metrics.gap;
     }
 
+    // With own events, the rows of labels each side of a bar are what the page holds: every
+    // line with events keeps a row of numbers, and the rows for labels go one by one to the
+    // line that lacks the most.
+    std::array<int, kLevelCount> labelRows;
+    std::array<int, kLevelCount> numberRows;
+    labelRows.fill(LabelPlacer::kMaxRows);
+    numberRows.fill(LabelPlacer::kMaxRows);
+    double panelLimit = std::numeric_limits<double>::infinity();
+    if (withOwn && !shown.empty()) {
+        const double lineTitle = measure(TextRole::LineTitle, QStringLiteral("Ag")).height;
+        const double bar = 1.7 * measure(TextRole::Segment, QStringLiteral("Ag")).height;
+        const double labelHeight = measure(TextRole::EventName, QStringLiteral("Ag")).height +
+                                   2 * detailHeight + 2 * metrics.pad;
+        const double numberHeight =
+            measure(TextRole::EventName, QStringLiteral("0")).height + 2 * metrics.pad;
+        const double labelStep = 2 * (labelHeight + metrics.laneGap);
+        const double numberStep = 2 * (numberHeight + metrics.laneGap);
+        double free = bottom - top - static_cast<double>(shown.size() + 1) * 2 * metrics.gap -
+                      static_cast<double>(shown.size()) *
+                          (lineTitle + metrics.gap + bar + 2 * metrics.axisGap);
+        // Each label as the stretch of its line it would cover, centred on its instant.
+        std::array<std::vector<std::pair<double, double>>, kLevelCount> spans;
+        for (std::size_t i = 0; i < content.events.size(); ++i) {
+            const PosterEvent& event = content.events[i];
+            if (event.beforeYear) continue;
+            const TimeLine& line = content.lines[static_cast<std::size_t>(event.level)];
+            const double x = (right - left) * static_cast<double>(event.second - line.from) /
+                             static_cast<double>(line.to - line.from);
+            const double halfWidth = (std::max({measure(TextRole::EventName, shownNames[i]).width,
+                                                measure(TextRole::EventDetail, event.age).width,
+                                                measure(TextRole::EventDetail, event.when).width}) +
+                                      2 * metrics.pad + metrics.gap) /
+                                     2;
+            spans[static_cast<std::size_t>(event.level)].emplace_back(x - halfWidth, x + halfWidth);
+        }
+        // The rows each side a line needs: half the most labels that cover one point.
+        std::array<int, kLevelCount> needed{};
+        for (const Level level : shown) {
+            const auto l = static_cast<std::size_t>(level);
+            labelRows[l] = 0;
+            std::size_t deepest = 0;
+            for (const auto& [from, to] : spans[l]) {
+                const auto depth = std::count_if(
+                    spans[l].begin(), spans[l].end(),
+                    [&](const auto& s) { return s.first <= from && from < s.second; });
+                deepest = std::max(deepest, static_cast<std::size_t>(depth));
+            }
+            needed[l] = static_cast<int>((deepest + 1) / 2);
+        }
+        // First a row each side for every line with events, the most crowded first, then more
+        // where most are lacking.
+        std::vector<Level> byNeed = shown;
+        std::stable_sort(byNeed.begin(), byNeed.end(), [&needed](Level a, Level b) {
+            return needed[static_cast<std::size_t>(a)] > needed[static_cast<std::size_t>(b)];
+        });
+        for (const Level level : byNeed) {
+            const auto l = static_cast<std::size_t>(level);
+            if (needed[l] > 0 && free >= labelStep) {
+                labelRows[l] = 1;
+                free -= labelStep;
+            }
+        }
+        for (;;) {
+            std::optional<std::size_t> neediest;
+            for (const Level level : shown) {
+                const auto l = static_cast<std::size_t>(level);
+                if (labelRows[l] < needed[l] &&
+                    (!neediest ||
+                     needed[l] - labelRows[l] > needed[*neediest] - labelRows[*neediest])) {
+                    neediest = l;
+                }
+            }
+            if (!neediest || free < labelStep) break;
+            ++labelRows[*neediest];
+            free -= labelStep;
+        }
+        // Numbers share the labels' rows; a line without a row of labels gets one of numbers,
+        // where there is room. Elsewhere its events are listed in the foot alone.
+        for (const Level level : byNeed) {
+            const auto l = static_cast<std::size_t>(level);
+            double side = labelRows[l] * (labelHeight + metrics.laneGap);
+            if (labelRows[l] == 0 && needed[l] > 0 && free >= numberStep) {
+                side = numberStep / 2;
+                free -= numberStep;
+            }
+            numberRows[l] = static_cast<int>(side / (numberHeight + metrics.laneGap));
+        }
+        const auto year = static_cast<std::size_t>(Level::Year);
+        panelLimit =
+            std::max(2 * labelRows[year] * (labelHeight + metrics.laneGap) + bar + numberStep,
+                     labelHeight + 4 * metrics.pad);
+    }
+
     // The panel of events before the model year, left of the year's bar.
     std::vector<std::size_t> early;
     const bool yearShown = std::find(shown.begin(), shown.end(), Level::Year) != shown.end();
@@ -159,13 +296,22 @@ PosterLayout layoutPoster(const PosterContent& content, const PageFormat& page,
         const TextExtent heading = measure(TextRole::PanelHeading, kBeforeModelYear);
         panelWidth = heading.width;
         panelHeight = heading.height + metrics.pad;
+        std::vector<std::size_t> listed;
         for (const std::size_t i : early) {
-            const TextExtent name = measure(TextRole::EventName, content.events[i].name);
+            const TextExtent name = measure(TextRole::EventName, shownNames[i]);
             const TextExtent age = measure(TextRole::EventDetail, content.events[i].age);
             const TextExtent when = measure(TextRole::EventDetail, content.events[i].when);
+            const double height = name.height + age.height + when.height + 2 * metrics.pad;
+            // What the panel cannot hold is numbered in the foot, in time order.
+            if (panelHeight + height + 2 * metrics.pad > panelLimit) {
+                numberOf[i] = ++numbers;
+                continue;
+            }
+            listed.push_back(i);
             panelWidth = std::max({panelWidth, name.width, age.width, when.width});
-            panelHeight += name.height + age.height + when.height + 2 * metrics.pad;
+            panelHeight += height;
         }
+        early = std::move(listed);
         panelWidth += 2 * metrics.pad;
         panelHeight += 2 * metrics.pad;
     }
@@ -196,21 +342,55 @@ PosterLayout layoutPoster(const PosterContent& content, const PageFormat& page,
                                              static_cast<double>(event.second - line.from) /
                                              static_cast<double>(line.to - line.from));
         }
-        LabelPlacer placer(barHeight, level == Level::Year && !early.empty() ? block.x0 : left,
-                           right, metrics, anchors);
-        for (std::size_t n = 0; n < labelled.size(); ++n) {
+        const auto rowsAt = static_cast<std::size_t>(level);
+        const double placerLeft = level == Level::Year && !early.empty() ? block.x0 : left;
+        const auto labelSize = [&](std::size_t n) {
             const PosterEvent& event = content.events[labelled[n]];
-            const TextExtent name = measure(TextRole::EventName, event.name);
+            const TextExtent name = measure(TextRole::EventName, shownNames[labelled[n]]);
             const TextExtent age = measure(TextRole::EventDetail, event.age);
             const TextExtent when = measure(TextRole::EventDetail, event.when);
-            const QSizeF size(std::max({name.width, age.width, when.width}) + 2 * metrics.pad,
-                              name.height + age.height + when.height + 2 * metrics.pad);
-            const Placement placement = placer.place(n, size);
-            block.placement.labels.push_back(
-                {labelled[n], placement.box, placement.leader.p1(), placement.leader.p2(), false});
+            return QSizeF(std::max({name.width, age.width, when.width}) + 2 * metrics.pad,
+                          name.height + age.height + when.height + 2 * metrics.pad);
+        };
+        // A trial run finds the events that get no label. Their numbers go first, nearest the
+        // bar, and the labels find room around them; a label that then loses its place becomes
+        // a number too, placed where room is left (the foot lists it in any case).
+        std::vector<bool> numbered(labelled.size(), false);
+        if (withOwn) {
+            LabelPlacer trial(barHeight, placerLeft, right, metrics, anchors);
+            for (std::size_t n = 0; n < labelled.size(); ++n) {
+                numbered[n] = !trial.place(n, labelSize(n), labelRows[rowsAt]);
+            }
+        }
+        LabelPlacer placer(barHeight, placerLeft, right, metrics, anchors);
+        const auto keep = [&block](std::size_t event, const Placement& placement, int number) {
+            block.placement.labels.push_back({event, placement.box, placement.leader.p1(),
+                                              placement.leader.p2(), false, number});
             block.placement.top = std::min(block.placement.top, placement.box.top());
             block.placement.bottom = std::max(block.placement.bottom, placement.box.bottom());
+        };
+        const auto placeNumber = [&](std::size_t n) {
+            numberOf[labelled[n]] = ++numbers;
+            const TextExtent number =
+                measure(TextRole::EventName, QString::number(numberOf[labelled[n]]));
+            const QSizeF size(number.width + 2 * metrics.pad, number.height + 2 * metrics.pad);
+            if (const auto placement = placer.place(n, size, numberRows[rowsAt])) {
+                keep(labelled[n], *placement, numberOf[labelled[n]]);
+            }
+        };
+        for (std::size_t n = 0; n < labelled.size(); ++n) {
+            if (numbered[n]) placeNumber(n);
         }
+        std::vector<std::size_t> displaced;
+        for (std::size_t n = 0; n < labelled.size(); ++n) {
+            if (numbered[n]) continue;
+            if (const auto placement = placer.place(n, labelSize(n), labelRows[rowsAt])) {
+                keep(labelled[n], *placement, 0);
+            } else {
+                displaced.push_back(n);
+            }
+        }
+        for (const std::size_t n : displaced) placeNumber(n);
         block.placement.bottom = std::max(block.placement.bottom, barHeight);
         double extent = block.placement.bottom - block.placement.top;
         if (level == Level::Year && panelHeight > extent) {
@@ -266,7 +446,12 @@ PosterLayout layoutPoster(const PosterContent& content, const PageFormat& page,
             label.attach += shift;
             const PosterEvent& event = content.events[label.event];
             QPointF at = label.box.topLeft() + QPointF(metrics.pad, metrics.pad);
-            at.ry() = place(TextRole::EventName, event.name, at).bottom();
+            if (label.number != 0) {
+                place(TextRole::EventName, QString::number(label.number), at);
+                layout.labels.push_back(label);
+                continue;
+            }
+            at.ry() = place(TextRole::EventName, shownNames[label.event], at).bottom();
             at.ry() = place(TextRole::EventDetail, event.age, at).bottom();
             place(TextRole::EventDetail, event.when, at);
             layout.labels.push_back(label);
@@ -279,18 +464,52 @@ PosterLayout layoutPoster(const PosterContent& content, const PageFormat& page,
             QPointF at = panel.topLeft() + QPointF(metrics.pad, metrics.pad);
             at.ry() = place(TextRole::PanelHeading, kBeforeModelYear, at).bottom() + metrics.pad;
             for (const std::size_t i : early) {
-                const QRectF name = place(TextRole::EventName, content.events[i].name, at);
+                const QRectF name = place(TextRole::EventName, shownNames[i], at);
                 const QRectF age =
                     place(TextRole::EventDetail, content.events[i].age, name.bottomLeft());
                 const QRectF when =
                     place(TextRole::EventDetail, content.events[i].when, age.bottomLeft());
                 const QRectF entry = name.united(age).united(when);
-                layout.labels.push_back({i, entry, entry.topLeft(), entry.topLeft(), true});
+                layout.labels.push_back({i, entry, entry.topLeft(), entry.topLeft(), true, 0});
                 at.ry() = when.bottom() + 2 * metrics.pad;
             }
         }
         layout.lines.push_back(lineLayout);
         y += block.height + spacing;
+    }
+
+    // With own events the foot lists, in five columns, each numbered event with its date-time and
+    // every source, one line each.
+    if (page.withSources && withOwn) {
+        std::vector<QString> entries;
+        for (std::size_t i = 0; i < content.events.size(); ++i) {
+            const PosterEvent& event = content.events[i];
+            if (numberOf[i] != 0) {
+                QString entry = QString::number(numberOf[i]) + QStringLiteral("  ") + event.name +
+                                QStringLiteral(" – ") + markedWhen(event);
+                if (!event.source.isEmpty()) entry += QStringLiteral(" – ") + event.source;
+                entries.push_back(entry);
+            } else if (!event.source.isEmpty()) {
+                entries.push_back(event.name + QStringLiteral(": ") + event.source);
+            }
+        }
+        const std::size_t rows = (entries.size() + kOwnFootColumns - 1) / kOwnFootColumns;
+        neededRows = rows;
+        const double lineHeight = measure(TextRole::Source, QStringLiteral("Ag")).height;
+        const QString heading =
+            numbers == 0 ? content.sourcesHeading
+                         : content.sourcesHeading + QStringLiteral(" · Nummerierte Ereignisse");
+        const double headingHeight = measure(TextRole::SourceHeading, heading).height;
+        const double footTop = page.size.height() - page.margin - headingHeight -
+                               static_cast<double>(rows) * lineHeight;
+        place(TextRole::SourceHeading, heading, {left, footTop});
+        const double columnWidth = (right - left) / kOwnFootColumns;
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            place(TextRole::Source,
+                  elided(TextRole::Source, entries[i], columnWidth - metrics.gap, measure),
+                  {left + static_cast<double>(i / rows) * columnWidth,
+                   footTop + headingHeight + static_cast<double>(i % rows) * lineHeight});
+        }
     }
 
     // Ties from each magnified stretch to the bar below that shows it.
@@ -303,6 +522,25 @@ PosterLayout layoutPoster(const PosterContent& content, const PageFormat& page,
                        lower.bar.topRight(), lower.bar.topLeft()}));
     }
     return layout;
+}
+
+}  // namespace
+
+PosterLayout layoutPoster(const PosterContent& content, const PageFormat& page,
+                          const TextMeasure& measure, const std::vector<Level>& shown) {
+    // The foot's height depends on how many events get a number, which depends on the room the
+    // foot leaves: start with the sources alone and grow the foot until it holds what it needs;
+    // the last try keeps a line for every event, which always suffices.
+    const std::size_t everyEvent = (content.events.size() + kOwnFootColumns - 1) / kOwnFootColumns;
+    std::size_t withSource = 0;
+    for (const PosterEvent& event : content.events) withSource += event.source.isEmpty() ? 0 : 1;
+    std::size_t reserved = (withSource + kOwnFootColumns - 1) / kOwnFootColumns;
+    for (int attempt = 0;; ++attempt) {
+        std::size_t needed = 0;
+        PosterLayout layout = layoutWithFoot(content, page, measure, shown, reserved, needed);
+        if (needed <= reserved) return layout;
+        reserved = attempt < 2 ? needed : everyEvent;
+    }
 }
 
 }  // namespace aeon::poster

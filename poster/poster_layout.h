@@ -67,6 +67,7 @@ struct EventLabel {
     QPointF anchor;
     QPointF attach;
     bool inPanel = false;  // listed among the events before the model year
+    int number = 0;        // not 0: the box holds only this number, explained in the foot
 };
 
 struct LineLayout {
@@ -92,7 +93,9 @@ struct PosterLayout {
 
 // Lays out the given time lines (the poster: all four, in order; the window: one). Labels of
 // crowded events move to further rows and sideways, with leader lines, until no label box
-// touches another text, leader line or the panel.
+// touches another text, leader line or the panel. With own events, names longer than a fifth of
+// the page end in "…", the rows are limited to what the page holds, and an event whose label
+// finds no room gets a number on the picture and a line with its date-time in the foot.
 PosterLayout layoutPoster(const PosterContent& content, const PageFormat& page,
                           const TextMeasure& measure, const std::vector<Level>& shown);
 

@@ -104,5 +104,25 @@ for format in pdf svg png; do
 done
 check "full disk: no temporary file left" test "$(ls -A "$full" | wc -l)" -eq 3
 
+# Own events: 60 and 200 on A3, every name in the PDF's text, labelled or numbered in the foot,
+# and the title of the user's own. Ages spread from ten years to ten billion years.
+for count in 60 200; do
+  list="$work/own-$count.csv"
+  awk -v n="$count" 'BEGIN { print "Ereignis;Alter;Einheit;Quelle";
+    for (i = 0; i < n; i++) printf "Eigenes Ereignis %03d;%d;Jahre;\n", i, int(10 ^ (1 + 9 * i / n)) }' >"$list"
+  pdf="$work/own-$count.pdf"
+  check "$count own events: PDF written" run de_DE.UTF-8 --events-file "$list" --only-own \
+    --title "Klasse 7b: Unser kosmischer Kalender" --poster "$pdf"
+  text=$(pdftotext "$pdf" - 2>/dev/null)
+  missing=""
+  for ((i = 0; i < count; i++)); do
+    name=$(printf 'Eigenes Ereignis %03d' "$i")
+    grep -qF -- "$name" <<<"$text" || missing+=" $name"
+  done
+  check "$count own events: every name in the PDF's text" test -z "$missing"
+  [ -z "$missing" ] || echo "  missing:$missing"
+  check "$count own events: the own title" grep -qF "Klasse 7b: Unser kosmischer Kalender" <<<"$text"
+done
+
 echo "passed $passed, failed $failed"
 [ "$failed" -eq 0 ]

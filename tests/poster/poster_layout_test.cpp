@@ -1,6 +1,7 @@
 // The poster's layout as a pure function: every event once, at its instant, nothing overlapping.
 #include <QGuiApplication>
 #include <QtTest>
+#include <cmath>
 #include <string>
 
 #include "core/dated_event.h"
@@ -75,6 +76,31 @@ void expectNothingOverlaps(const PosterLayout& layout) {
             QVERIFY(a.box.contains(text.box) || !a.box.intersects(text.box));
         }
     }
+}
+
+// A list of `count` own events with ages from ten years to ten billion years, spread over every
+// time line, and `early` events older than the span.
+PosterContent ownContent(std::size_t count, std::size_t early, const QString& longName = {}) {
+    const aeon::ModelYear year(0, aeon::RegionalSettings::german());
+    std::vector<aeon::DatedEvent> events;
+    for (std::size_t i = 0; i < count; ++i) {
+        const double exponent = 1 + 9 * static_cast<double>(i) / static_cast<double>(count);
+        const auto years = static_cast<std::int64_t>(std::pow(10.0, exponent));
+        const std::string name =
+            i == 0 && !longName.isEmpty()
+                ? longName.toStdString()
+                : QStringLiteral("Eigenes Ereignis %1").arg(i, 3, 10, QChar('0')).toStdString();
+        events.push_back(aeon::datedEvent(year, name, aeon::AgeRow::Years,
+                                          aeon::Extended::fromInt(years), "", true));
+    }
+    for (std::size_t i = 0; i < early; ++i) {
+        events.push_back(
+            aeon::datedEvent(year, "Vorher " + std::to_string(i), aeon::AgeRow::Billions,
+                             aeon::Extended::fromInt(14 + static_cast<std::int64_t>(i)), "", true));
+    }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const auto& a, const auto& b) { return a.second < b.second; });
+    return posterContent(year, events);
 }
 
 // Whether the layout has this text at least once.
@@ -254,6 +280,73 @@ class PosterLayoutTest : public QObject {
                                               [i](const EventLabel& l) { return l.event == i; });
             QCOMPARE(labelled, here);
         }
+    }
+
+    void ownEventsAllOnThePoster_data() {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("early");
+        QTest::newRow("A3, 60") << int(Paper::A3) << 60 << 0;
+        QTest::newRow("A3, 200") << int(Paper::A3) << 200 << 0;
+        QTest::newRow("A3, 60 and 30 before the year") << int(Paper::A3) << 60 << 30;
+        QTest::newRow("A4, 200") << int(Paper::A4) << 200 << 0;
+    }
+    void ownEventsAllOnThePoster() {
+        QFETCH(int, paper);
+        QFETCH(int, count);
+        QFETCH(int, early);
+        const PageFormat page = paperFormat(static_cast<Paper>(paper));
+        const PosterContent content =
+            ownContent(static_cast<std::size_t>(count), static_cast<std::size_t>(early));
+        const PosterLayout layout = layoutPoster(content, page, fontMeasure(page), kAllLevels);
+        expectNothingOverlaps(layout);
+        // Every event has its label, or a number and a line of the foot with its date-time.
+        std::vector<int> numbers;
+        for (std::size_t i = 0; i < content.events.size(); ++i) {
+            const PosterEvent& event = content.events[i];
+            const auto label = std::find_if(layout.labels.begin(), layout.labels.end(),
+                                            [i](const EventLabel& l) { return l.event == i; });
+            if (label != layout.labels.end() && label->number == 0) {
+                QVERIFY2(shows(layout, event.name), qPrintable(event.name));
+                continue;
+            }
+            const auto footLine =
+                std::find_if(layout.texts.begin(), layout.texts.end(), [&](const PlacedText& t) {
+                    return t.role == TextRole::Source &&
+                           t.text.contains(QStringLiteral("  ") + event.name +
+                                           QStringLiteral(" – ") + markedWhen(event));
+                });
+            QVERIFY2(footLine != layout.texts.end(), qPrintable(event.name));
+            const int number = footLine->text.section(QChar(' '), 0, 0).toInt();
+            QVERIFY(number > 0);
+            if (label != layout.labels.end()) QCOMPARE(label->number, number);
+            numbers.push_back(number);
+        }
+        // Numbered 1, 2, 3, ... once each.
+        std::sort(numbers.begin(), numbers.end());
+        for (std::size_t n = 0; n < numbers.size(); ++n) QCOMPARE(numbers[n], int(n) + 1);
+        if (count == 200) QVERIFY(!numbers.empty());
+    }
+
+    void longOwnNamesEndInAnEllipsis() {
+        const QString longName = QStringLiteral("Gründung unserer Stadt ") + QString(300, 'x');
+        const PageFormat page = paperFormat(Paper::A3);
+        const PosterContent content = ownContent(5, 0, longName);
+        const PosterLayout layout = layoutPoster(content, page, fontMeasure(page), kAllLevels);
+        expectNothingOverlaps(layout);
+        QVERIFY(std::none_of(layout.texts.begin(), layout.texts.end(),
+                             [&](const PlacedText& t) { return t.text.contains(longName); }));
+        const auto shortened =
+            std::find_if(layout.texts.begin(), layout.texts.end(), [](const PlacedText& t) {
+                return t.role == TextRole::EventName &&
+                       t.text.startsWith(QStringLiteral("Gründung unserer Stadt xx"));
+            });
+        QVERIFY(shortened != layout.texts.end());
+        QVERIFY(shortened->text.endsWith(QChar(0x2026)));
+        QVERIFY(shortened->box.width() <= page.size.width() / 5);
+        // The content keeps the whole name, for the tooltip and the accessible name.
+        QVERIFY(std::any_of(content.events.begin(), content.events.end(),
+                            [&](const PosterEvent& e) { return e.name == longName; }));
     }
 
     void sameInputSameLayout() {
