@@ -1,5 +1,5 @@
 // AEONARIUM's entry point: --help and --version answer on the terminal, anything else starts the
-// window.
+// window (with a list file: and the cosmic calendar with the list's events).
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -9,12 +9,14 @@
 namespace {
 
 constexpr const char* kHelp =
-    "Aufruf / usage: aeonarium [--help | --version]\n"
+    "Aufruf / usage: aeonarium [--help | --version | LISTE.csv]\n"
     "Öffnet das Fenster von AEONARIUM: das Alter des Universums (13,798 Mrd. Jahre) oder des\n"
     "Sonnensystems (4,4568 Mrd. Jahre) als ein Kalenderjahr; für ein Alter in Jahren nennt es\n"
     "Datum und Uhrzeit in diesem Jahr.\n"
     "  --help     diese Hilfe / this help\n"
     "  --version  die Version / the version\n"
+    "  LISTE.csv  öffnet dazu den kosmischen Kalender mit den eigenen Ereignissen der Liste /\n"
+    "             also opens the cosmic calendar with the events of the list\n"
     "Ohne Anzeige / without a display: aeonarium-cli --help\n";
 
 // Prints and reports whether everything reached the terminal (or the file it was sent to).

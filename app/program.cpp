@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <QFile>
+#include <QTimer>
+
 #include "app/application.h"
 #include "app/crash_reporter.h"
 #include "app/startup.h"
@@ -15,6 +18,7 @@
 #include "core/regional_settings.h"
 #include "core/year_model.h"
 #include "ui/main.h"
+#include "ui/own_events_bar.h"
 
 namespace aeon::app {
 
@@ -46,6 +50,12 @@ int runProgram(int argc, char** argv, const std::function<void(QWidget&)>& mainW
         // X11 and Wayland hand a starting program no show command: the window opens normally.
         form.show();
         if (mainWindowShown) mainWindowShown(form);
+        // A list named on the command line (what is left after Qt's own options): the calendar
+        // opens with it once the event loop runs, so that a bad file's message can show.
+        if (const QString list = argc > 1 ? QFile::decodeName(argv[1]) : QString();
+            !list.isEmpty() && !list.startsWith(QChar('-'))) {
+            QTimer::singleShot(0, &form, [&form, list] { ui::openCalendarWithList(form, list); });
+        }
         const int code = application.exec();
         MainForm = nullptr;
         return code;

@@ -13,7 +13,7 @@ namespace aeon::poster {
 
 // The year, then three enlargements, each magnifying the end of the one before.
 enum class Level { Year, December, LastDay, LastMinutes };
-inline constexpr std::size_t kLevelCount = static_cast<std::size_t>(Level::LastMinutes) + 1;
+inline constexpr std::size_t kLevelCount = 4;
 
 struct PosterEvent {
     QString name;

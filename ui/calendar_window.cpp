@@ -24,18 +24,15 @@
 #include "core/reverse_conversion.h"
 #include "poster/poster_export.h"
 #include "ui/calendar_canvas.h"
+#include "ui/display_text.h"
 #include "ui/handler_guard.h"
+#include "ui/own_events_bar.h"
 #include "ui/window_placement.h"
 
 namespace {
 
 using aeon::poster::Level;
 using aeon::ui::guardedRun;
-
-QString eventLine(const aeon::poster::PosterEvent& event) {
-    return event.name + QStringLiteral(", ") + event.age + QStringLiteral(", ") +
-           aeon::poster::markedWhen(event);
-}
 
 }  // namespace
 
@@ -45,7 +42,8 @@ CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
       levels_(new QTabBar(this)),
       canvas_(new CalendarCanvas(this)),
       events_(new QListWidget(this)),
-      details_(new QLabel(this)) {
+      details_(new QLabel(this)),
+      own_(new aeon::ui::OwnEventsBar(*this, year_)) {
     setObjectName(QStringLiteral("CosmicCalendar"));
     levels_->setObjectName(QStringLiteral("levels"));
     canvas_->setObjectName(QStringLiteral("canvas"));
@@ -82,6 +80,7 @@ CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
     layout->addWidget(levels_);
     layout->addWidget(canvas_, 1);
     layout->addLayout(lower);
+    layout->addWidget(own_);
     layout->addLayout(buttons);
 
     auto* saveAction = new QAction(QStringLiteral("Speichern unter…"), this);
@@ -92,6 +91,8 @@ CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
 
+    connect(own_, &aeon::ui::OwnEventsBar::eventsChanged, this,
+            [this] { guardedRun([this] { setModelYear(year_); }); });
     connect(levels_, &QTabBar::currentChanged, this, [this](int level) { setLevel(level); });
     connect(canvas_, &CalendarCanvas::levelRequested, this, [this](int step) { stepLevel(step); });
     // Levels by key from anywhere in the window: Page Down or + enlarges, Page Up or - goes back.
@@ -128,7 +129,8 @@ void CosmicCalendarWindow::showEvent(QShowEvent* event) {
 
 void CosmicCalendarWindow::setModelYear(aeon::ModelYear year) {
     year_ = std::move(year);
-    canvas_->setContent(aeon::poster::posterContent(year_, aeon::famousEventsIn(year_)));
+    own_->setModelYear(year_);
+    canvas_->setContent(aeon::poster::posterContent(year_, own_->events()));
     const auto& content = canvas_->content();
     setWindowTitle(content.title);
     for (std::size_t level = 0; level < aeon::poster::kLevelCount; ++level) {
@@ -152,16 +154,19 @@ void CosmicCalendarWindow::fillEventList() {
     const QSignalBlocker blocker(events_);
     events_->clear();
     for (const std::size_t event : canvas_->shownEvents()) {
-        auto* item = new QListWidgetItem(eventLine(canvas_->content().events[event]), events_);
+        const auto& shown = canvas_->content().events[event];
+        auto* item = new QListWidgetItem(aeon::ui::eventLine(shown), events_);
         item->setData(Qt::UserRole, QVariant::fromValue<qulonglong>(event));
+        item->setToolTip(shown.name);
+        item->setData(Qt::AccessibleTextRole, aeon::ui::wholeEventLine(shown));
     }
 }
 
 void CosmicCalendarWindow::showEventDetails(std::size_t event) {
     const auto& shown = canvas_->content().events[event];
-    details_->setText(shown.name + QChar('\n') + shown.age + QChar('\n') +
+    details_->setText(aeon::ui::shownName(shown) + QChar('\n') + shown.age + QChar('\n') +
                       aeon::poster::markedWhen(shown) + QStringLiteral("\nQuelle: ") +
-                      shown.source);
+                      aeon::ui::isolated(aeon::ui::shortened(shown.source, 200)));
     for (int row = 0; row < events_->count(); ++row) {
         if (events_->item(row)->data(Qt::UserRole).value<qulonglong>() == event) {
             const QSignalBlocker blocker(events_);

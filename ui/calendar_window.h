@@ -10,6 +10,9 @@ class QComboBox;
 class QLabel;
 class QListWidget;
 class QTabBar;
+namespace aeon::ui {
+class OwnEventsBar;
+}
 
 class CosmicCalendarWindow : public QWidget {
     Q_OBJECT
@@ -23,6 +26,7 @@ class CosmicCalendarWindow : public QWidget {
     // Writes the A3 poster; the type follows the extension. Shows a message on failure.
     bool saveTo(const QString& path);
     void saveAs();  // asks for the file
+    aeon::ui::OwnEventsBar& ownEvents() const { return *own_; }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -39,6 +43,7 @@ class CosmicCalendarWindow : public QWidget {
     CalendarCanvas* canvas_;
     QListWidget* events_;
     QLabel* details_;
+    aeon::ui::OwnEventsBar* own_;
 };
 
 namespace aeon::ui {

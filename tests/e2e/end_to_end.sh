@@ -280,5 +280,24 @@ xdotool key Return
 sleep 0.3
 close_and_wait "$app_pid" "$main_window"
 
+# A list named on the command line: the main window as always, and the calendar with the list.
+fresh_copy
+printf 'Ereignis;Alter;Einheit;Quelle\r\nEntstehung der Alpen;65;Millionen;Schulbuch\r\n' \
+  >"$work/klasse.csv"
+cp "$work/klasse.csv" "$work/klasse.orig"
+(cd "$work" && exec env LC_ALL=de_DE.UTF-8 "$work/aeonarium" klasse.csv >/dev/null 2>&1) &
+app_pid=$!
+main_window=$(xdotool search --sync --onlyvisible --pid "$app_pid" --name '^AEONARIUM$' | head -1)
+calendar=
+for _ in $(seq 50); do
+  calendar=$(xdotool search --onlyvisible --pid "$app_pid" --name '^Kosmischer Kalender' | head -1)
+  [ -n "$calendar" ] && break
+  sleep 0.1
+done
+check "a list file: the calendar opens beside the main window" test -n "$calendar" -a -n "$main_window"
+check "a list file: the list stays as it was" cmp -s "$work/klasse.csv" "$work/klasse.orig"
+kill "$app_pid" 2>/dev/null
+wait "$app_pid" 2>/dev/null
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -1,0 +1,481 @@
+// Own event lists in the cosmic calendar, driven through real keys, clicks and a drop.
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "core/event_list.h"
+#include "core/regional_settings.h"
+#include "core/year_model.h"
+#include "form_controls.h"
+#include "ui/calendar_canvas.h"
+#include "ui/calendar_window.h"
+#include "ui/event_editor.h"
+#include "ui/file_choice.h"
+#include "ui/handler_guard.h"
+#include "ui/main.h"
+#include "ui/own_events_bar.h"
+
+using aeon::ui::EventEditor;
+using aeon::ui::OwnEventsBar;
+
+namespace {
+
+const QByteArray kClassList =
+    "Ereignis;Alter;Einheit;Quelle\n"
+    "Entstehung der Alpen;65;Millionen;Schulbuch\n"
+    "Bau unserer Schule;112;Jahre;Stadtarchiv\n";
+
+// Owns the waiting answers of one test, so that none outlives it.
+std::unique_ptr<QObject> answers;
+
+// Runs `answer` on the first modal window of type T that opens (a dialog of a nested loop).
+template <typename T>
+void whenModal(std::function<void(T*)> answer) {
+    auto* timer = new QTimer(answers.get());
+    timer->setInterval(20);
+    auto tries = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, tries, answer] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->deleteLater();
+            timer->stop();
+            answer(dialog);
+        } else if (++*tries > 250) {
+            timer->deleteLater();
+            timer->stop();
+        }
+    });
+    timer->start();
+}
+
+// The next file question is answered with `path`; its title is noted.
+void answerFileQuestion(const QString& path, QString* title = nullptr) {
+    aeon::ui::setFileQuestion([path, title](QWidget*, const QString& asked, bool) {
+        if (title) *title = asked;
+        aeon::ui::setFileQuestion(nullptr);
+        return path;
+    });
+}
+
+// Notes the message's text and clicks the button named `button` (or the only one).
+void answerMessage(QString* text, const char* button = nullptr) {
+    whenModal<QMessageBox>([text, button](QMessageBox* box) {
+        if (text) *text = box->text() + QChar('\n') + box->informativeText();
+        QAbstractButton* target =
+            button ? box->findChild<QAbstractButton*>(QString::fromLatin1(button))
+                   : box->buttons().value(0);
+        if (target == nullptr) target = box->buttons().value(0);
+        QTest::mouseClick(target, Qt::LeftButton);
+    });
+}
+
+// Types `text` key by key; letters beyond ASCII arrive as a key event with their text, as from a
+// German keyboard.
+void typeText(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(widget, static_cast<char>(c.unicode()));
+        } else {
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
+}
+
+QString writeFile(const QTemporaryDir& dir, const char* name, const QByteArray& bytes) {
+    const QString path = dir.filePath(QString::fromLatin1(name));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return {};
+    return path;
+}
+
+}  // namespace
+
+class OwnEventsTest : public QObject {
+    Q_OBJECT
+
+  private:
+    std::unique_ptr<TMainForm> form;
+    QStringList errors;
+    QTemporaryDir dir;
+
+    CosmicCalendarWindow* calendar() const {
+        return form->findChild<CosmicCalendarWindow*>(QStringLiteral("CosmicCalendar"));
+    }
+    template <typename T>
+    T* part(const char* name) const {
+        T* widget = calendar()->findChild<T*>(QString::fromLatin1(name));
+        if (widget == nullptr) qFatal("no part %s", name);
+        return widget;
+    }
+    OwnEventsBar* bar() const { return part<OwnEventsBar>("ownEvents"); }
+    EventEditor* editor() const { return part<EventEditor>("EventEditor"); }
+    QTableWidget* table() const { return part<QTableWidget>("eventTable"); }
+    QString cell(int row, int column) const {
+        const QTableWidgetItem* item = table()->item(row, column);
+        return item ? item->text() : QStringLiteral("<none>");
+    }
+
+    void openCalendar() {
+        form->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), form.get());
+        form->setFocus();
+        QTest::keyClick(form.get(), Qt::Key_K, Qt::ControlModifier);
+        QVERIFY(calendar() != nullptr);
+        QTRY_COMPARE(QApplication::activeWindow(), calendar());
+    }
+    // The names the calendar holds, own events marked with a leading "*".
+    QStringList calendarNames() const {
+        QStringList names;
+        for (const auto& event : part<CalendarCanvas>("canvas")->content().events) {
+            names << (event.own ? QStringLiteral("*") : QString()) + event.name;
+        }
+        return names;
+    }
+    void openWithCtrlO(const QString& path) {
+        calendar()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), calendar());
+        QString title;
+        answerFileQuestion(path, &title);
+        QTest::keyClick(calendar(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(title, QStringLiteral("Ereignisse öffnen"));
+    }
+    void openEditor() {
+        QTest::mouseClick(part<QPushButton>("editEvents"), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(editor()));
+        QTRY_COMPARE(QApplication::activeWindow(), editor());
+    }
+    // The box being typed into; after a dialog the window first gets the focus back.
+    QWidget* typingBox() const {
+        if (!QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; })) return nullptr;
+        return QApplication::focusWidget();
+    }
+
+  private slots:
+    void init() {
+        answers = std::make_unique<QObject>();
+        QVERIFY(dir.isValid());
+        aeon::setCurrentRegionalSettings(aeon::RegionalSettings::german());
+        aeon::SelectYearModel(0);
+        collectHandlerErrors(errors);
+        form = std::make_unique<TMainForm>();
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        openCalendar();
+    }
+
+    void cleanup() {
+        QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+        if (calendar() && editor()->isModified()) editor()->setList({}, {});
+        form.reset();
+        answers.reset();
+        aeon::ui::setFileQuestion(nullptr);
+        aeon::ui::setErrorHook(nullptr);
+    }
+
+    void ctrlOLoadsAListBesideTheBuiltInEvents() {
+        openWithCtrlO(writeFile(dir, "klasse.csv", kClassList));
+        const QStringList names = calendarNames();
+        QCOMPARE(names.size(), 23);
+        QVERIFY(names.contains(QStringLiteral("*Entstehung der Alpen")));
+        QVERIFY(names.contains(QStringLiteral("*Bau unserer Schule")));
+        QVERIFY(names.contains(QStringLiteral("Aussterben der Dinosaurier")));
+        QCOMPARE(part<QLabel>("listName")->text(),
+                 QStringLiteral("Eigene Ereignisse: klasse.csv (2)"));
+        // In the list of the December line, marked as the class's own.
+        auto* levels = part<QTabBar>("levels");
+        QTest::mouseClick(levels, Qt::LeftButton, {}, levels->tabRect(1).center());
+        auto* list = part<QListWidget>("events");
+        QVERIFY(!list->findItems(QStringLiteral("Entstehung der Alpen (eigenes Ereignis), vor 65 "
+                                                "Millionen Jahren, 29.12.2016 06:43:59"),
+                                 Qt::MatchExactly)
+                     .isEmpty());
+    }
+
+    void aBadFileIsNotLoadedAndItsLinesAreNamed() {
+        openWithCtrlO(writeFile(dir, "gut.csv", kClassList));
+        QString message;
+        answerMessage(&message);
+        openWithCtrlO(writeFile(dir, "schlecht.csv",
+                                "Ereignis;Alter;Einheit\n"
+                                "Alpen;65;Millionen\n"
+                                "Mond;65 Mio;Millionen\n"
+                                "Erde;4,5;Lichtjahre\n"));
+        QVERIFY2(message.contains(QStringLiteral("„%1“ wurde nicht geladen")
+                                      .arg(dir.filePath(QStringLiteral("schlecht.csv")))),
+                 qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("Zeile 3, Spalte Alter")), qPrintable(message));
+        QVERIFY2(message.contains(QStringLiteral("Zeile 4, Spalte Einheit")), qPrintable(message));
+        // The list loaded before stays, whole.
+        QCOMPARE(part<QLabel>("listName")->text(),
+                 QStringLiteral("Eigene Ereignisse: gut.csv (2)"));
+        QCOMPARE(calendarNames().size(), 23);
+    }
+
+    void theSwitchHidesAndShowsTheBuiltInEvents() {
+        openWithCtrlO(writeFile(dir, "klasse.csv", kClassList));
+        auto* builtIn = part<QCheckBox>("builtInEvents");
+        QVERIFY(builtIn->isChecked());
+        QTest::mouseClick(builtIn, Qt::LeftButton, {}, QPoint(8, builtIn->height() / 2));
+        QVERIFY(!builtIn->isChecked());
+        QCOMPARE(calendarNames(), (QStringList{QStringLiteral("*Entstehung der Alpen"),
+                                               QStringLiteral("*Bau unserer Schule")}));
+        builtIn->setFocus();
+        QTest::keyClick(builtIn, Qt::Key_Space);
+        QCOMPARE(calendarNames().size(), 23);
+    }
+
+    void aDroppedFileIsLoaded() {
+        const QString path = writeFile(dir, "gezogen.csv", kClassList);
+        QMimeData data;
+        data.setUrls({QUrl::fromLocalFile(path)});
+        const QPoint at = calendar()->rect().center();
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(calendar(), &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, {});
+        QApplication::sendEvent(calendar(), &drop);
+        QVERIFY(drop.isAccepted());
+        QTRY_COMPARE(part<QLabel>("listName")->text(),
+                     QStringLiteral("Eigene Ereignisse: gezogen.csv (2)"));
+        QVERIFY(calendarNames().contains(QStringLiteral("*Entstehung der Alpen")));
+        // Text that is no file is refused.
+        QMimeData text;
+        text.setText(QStringLiteral("Alpen;65;Millionen"));
+        QDragEnterEvent refused(at, Qt::CopyAction, &text, Qt::LeftButton, {});
+        QApplication::sendEvent(calendar(), &refused);
+        QVERIFY(!refused.isAccepted());
+    }
+
+    void theEditorShowsEachInstantAsItIsTyped() {
+        openEditor();
+        QTest::mouseClick(part<QPushButton>("addRow"), Qt::LeftButton);
+        QCOMPARE(table()->rowCount(), 1);
+        QTest::keyClicks(typingBox(), QStringLiteral("Entstehung der Alpen"));
+        // Tab moves on to the age, ready to be typed.
+        QTest::keyClick(typingBox(), Qt::Key_Tab);
+        QTest::keyClick(typingBox(), Qt::Key_6);
+        QCOMPARE(cell(0, aeon::ui::kInstantColumn), QStringLiteral("30.12.2016 20:11:26"));
+        QTest::keyClick(typingBox(), Qt::Key_5);
+        QCOMPARE(cell(0, aeon::ui::kInstantColumn), QStringLiteral("29.12.2016 06:43:59"));
+        QTest::keyClicks(typingBox(), QStringLiteral(" Mio"));
+        QCOMPARE(cell(0, aeon::ui::kInstantColumn), QStringLiteral("'65 Mio' ist keine Zahl"));
+        for (int k = 0; k < 4; ++k) QTest::keyClick(typingBox(), Qt::Key_Backspace);
+        QCOMPARE(cell(0, aeon::ui::kInstantColumn), QStringLiteral("29.12.2016 06:43:59"));
+        // The unit, chosen by keyboard: one up from "Millionen" is "Milliarden".
+        QTest::keyClick(typingBox(), Qt::Key_Tab);
+        QVERIFY(qobject_cast<QComboBox*>(typingBox()) != nullptr);
+        QTest::keyClick(typingBox(), Qt::Key_Up);
+        QCOMPARE(cell(0, aeon::ui::kUnitColumn), QStringLiteral("Milliarden"));
+        QTest::keyClick(typingBox(), Qt::Key_Return);
+        QTest::keyClick(table(), Qt::Key_Left);
+        QTest::keyClick(table(), Qt::Key_F2);
+        QTest::keyClick(typingBox(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(typingBox(), QStringLiteral("1"));
+        QCOMPARE(cell(0, aeon::ui::kInstantColumn), QStringLiteral("04.12.2016 13:07:31"));
+        QTest::keyClicks(typingBox(), QStringLiteral(",5"));
+        QCOMPARE(cell(0, aeon::ui::kInstantColumn), QStringLiteral("21.11.2016 07:41:17"));
+        QTest::keyClick(typingBox(), Qt::Key_Return);
+        QVERIFY(editor()->isModified());
+        // The calendar follows the list.
+        QTRY_VERIFY(calendarNames().contains(QStringLiteral("*Entstehung der Alpen")));
+
+        // A second row, then the first removed with Delete.
+        QTest::mouseClick(part<QPushButton>("addRow"), Qt::LeftButton);
+        typeText(typingBox(), QStringLiteral("Gründung unserer Stadt"));
+        QTest::keyClick(typingBox(), Qt::Key_Tab);
+        QTest::keyClicks(typingBox(), QStringLiteral("800"));
+        QTest::keyClick(typingBox(), Qt::Key_Tab);
+        QTest::keyClick(typingBox(), Qt::Key_End);
+        QTest::keyClick(typingBox(), Qt::Key_Return);
+        QCOMPARE(cell(1, aeon::ui::kUnitColumn), QStringLiteral("Jahre"));
+        QCOMPARE(cell(1, aeon::ui::kInstantColumn), QStringLiteral("30.12.2016 23:59:58"));
+        table()->setFocus();
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {},
+                          table()->visualItemRect(table()->item(0, 1)).center());
+        QTest::keyClick(table(), Qt::Key_Delete);
+        QCOMPARE(table()->rowCount(), 1);
+        QCOMPARE(cell(0, aeon::ui::kNameColumn), QStringLiteral("Gründung unserer Stadt"));
+        QTRY_VERIFY(!calendarNames().contains(QStringLiteral("*Entstehung der Alpen")));
+        QVERIFY(calendarNames().contains(QStringLiteral("*Gründung unserer Stadt")));
+    }
+
+    void savingWritesTheListAsCsv() {
+        openWithCtrlO(writeFile(dir, "klasse.csv", kClassList));
+        openEditor();
+        QCOMPARE(cell(0, aeon::ui::kInstantColumn), QStringLiteral("29.12.2016 06:43:59"));
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {},
+                          table()->visualItemRect(table()->item(1, 0)).center());
+        QTest::keyClick(table(), Qt::Key_F2);
+        QTest::keyClick(typingBox(), Qt::Key_End);
+        typeText(typingBox(), QStringLiteral(" \"Am Hang\"; Nordflügel"));
+        QTest::keyClick(typingBox(), Qt::Key_Return);
+        QVERIFY(
+            editor()->windowTitle().startsWith(QStringLiteral("Eigene Ereignisse – klasse.csv")));
+        QVERIFY(editor()->isWindowModified());
+        // Save as: a new file; the old one stays as it was.
+        const QString copy = dir.filePath(QStringLiteral("kopie.csv"));
+        QString title;
+        answerFileQuestion(copy, &title);
+        QTest::keyClick(editor(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(title, QStringLiteral("Eigene Ereignisse speichern"));
+        QVERIFY(!editor()->isModified());
+        const aeon::EventListReading read = aeon::readEventListFile(copy.toStdString());
+        QVERIFY(read.problems.empty());
+        QCOMPARE(read.entries.size(), std::size_t{2});
+        QCOMPARE(QString::fromStdString(read.entries[1].name),
+                 QStringLiteral("Bau unserer Schule \"Am Hang\"; Nordflügel"));
+        QCOMPARE(read.entries[1].age, std::string("112"));
+        QVERIFY(read.entries[1].row == aeon::AgeRow::Years);
+        QCOMPARE(read.entries[1].source, std::string("Stadtarchiv"));
+        QFile written(copy);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        // A byte-order mark first, as spreadsheet programs expect of UTF-8.
+        QVERIFY(
+            written.readLine().startsWith("\xEF\xBB\xBF"
+                                          "Ereignis;Alter;Einheit;Quelle"));
+        QFile original(dir.filePath(QStringLiteral("klasse.csv")));
+        QVERIFY(original.open(QIODevice::ReadOnly));
+        QCOMPARE(original.readAll(), kClassList);
+        // A row that could not be read back is not written.
+        editor()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), editor());
+        QTest::mouseClick(part<QPushButton>("addRow"), Qt::LeftButton);
+        QTest::keyClick(typingBox(), Qt::Key_Return);
+        QString message;
+        answerMessage(&message);
+        QTest::keyClick(editor(), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY2(message.contains(QStringLiteral("Zeile 3: Der Name fehlt.")), qPrintable(message));
+        QCOMPARE(aeon::readEventListFile(copy.toStdString()).entries.size(), std::size_t{2});
+        QVERIFY(editor()->isModified());
+    }
+
+    void closingAnEditedListAsksFirst() {
+        openWithCtrlO(writeFile(dir, "klasse.csv", kClassList));
+        openEditor();
+        QTest::mouseClick(part<QPushButton>("addRow"), Qt::LeftButton);
+        QTest::keyClicks(typingBox(), QStringLiteral("Mondlandung"));
+        QTest::keyClick(typingBox(), Qt::Key_Return);
+        // Cancel: the editor stays open with the row.
+        QString question;
+        answerMessage(&question, "cancelClosing");
+        QTest::mouseClick(part<QPushButton>("close"), Qt::LeftButton);
+        QCOMPARE(question, QStringLiteral("Änderungen speichern?\nDie Liste „klasse.csv“ wurde "
+                                          "geändert."));
+        QVERIFY(editor()->isVisible());
+        QCOMPARE(table()->rowCount(), 3);
+        // Closing the calendar asks too; discarding goes back to the file's rows.
+        question.clear();
+        answerMessage(&question, "discardChanges");
+        calendar()->close();
+        QVERIFY(question.startsWith(QStringLiteral("Änderungen speichern?")));
+        QVERIFY(!calendar()->isVisible());
+        QCOMPARE(table()->rowCount(), 2);
+        QVERIFY(!editor()->isModified());
+        // Saving from the question writes the file and lets the window close.
+        openCalendar();
+        openEditor();
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {},
+                          table()->visualItemRect(table()->item(1, 0)).center());
+        QTest::mouseClick(part<QPushButton>("removeRows"), Qt::LeftButton);
+        QCOMPARE(table()->rowCount(), 1);
+        answerMessage(&question, "saveChanges");
+        editor()->close();
+        QVERIFY(!editor()->isVisible());
+        QCOMPARE(aeon::readEventListFile(dir.filePath(QStringLiteral("klasse.csv")).toStdString())
+                     .entries.size(),
+                 std::size_t{1});
+    }
+
+    void closingTheMainWindowAsksForAnEditedList() {
+        openEditor();
+        QTest::mouseClick(part<QPushButton>("addRow"), Qt::LeftButton);
+        QTest::keyClicks(typingBox(), QStringLiteral("Mondlandung"));
+        QTest::keyClick(typingBox(), Qt::Key_Return);
+        QString question;
+        answerMessage(&question, "cancelClosing");
+        QVERIFY(!form->close());
+        QCOMPARE(question, QStringLiteral("Änderungen speichern?\nDie eigenen Ereignisse sind "
+                                          "noch in keiner Datei gespeichert."));
+        QVERIFY(form->isVisible());
+    }
+
+    void longAndDisguisingNamesAreShownSafely() {
+        const QString longName = QString(300, QChar('x'));
+        QByteArray list = "Ereignis;Alter;Einheit;Quelle\n";
+        list += longName.toUtf8() + ";65;Millionen;\n";
+        list +=
+            "\"Trick\xE2\x80\xAE\x09"
+            "2016\";66;Millionen;\n";
+        openWithCtrlO(writeFile(dir, "sonderbar.csv", list));
+        auto* levels = part<QTabBar>("levels");
+        QTest::mouseClick(levels, Qt::LeftButton, {}, levels->tabRect(1).center());
+        auto* events = part<QListWidget>("events");
+        QListWidgetItem* longItem = nullptr;
+        QListWidgetItem* trick = nullptr;
+        for (int row = 0; row < events->count(); ++row) {
+            if (events->item(row)->text().startsWith(QStringLiteral("xxx")))
+                longItem = events->item(row);
+            if (events->item(row)->text().startsWith(QStringLiteral("Trick")))
+                trick = events->item(row);
+        }
+        QVERIFY(longItem != nullptr && trick != nullptr);
+        QVERIFY(longItem->text().startsWith(QString(79, QChar('x')) + QChar(0x2026) +
+                                            QStringLiteral(" (eigenes Ereignis)")));
+        QCOMPARE(longItem->toolTip(), longName);
+        QVERIFY(longItem->data(Qt::AccessibleTextRole).toString().startsWith(longName));
+        QVERIFY(trick->text().startsWith(
+            QStringLiteral("Trick 2016 (eigenes Ereignis), vor 66 Millionen Jahren")));
+    }
+
+    void exportsWhatTheCalendarShowsAsICalendar() {
+        openWithCtrlO(writeFile(dir, "klasse.csv", kClassList));
+        // Through the button: the file of the user's choosing.
+        const QString chosen = dir.filePath(QStringLiteral("gewaehlt.ics"));
+        QString title;
+        answerFileQuestion(chosen, &title);
+        QTest::mouseClick(part<QPushButton>("exportCalendar"), Qt::LeftButton);
+        QCOMPARE(title, QStringLiteral("Als Kalender exportieren"));
+        QFile written(chosen);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().contains("SUMMARY:Entstehung der Alpen"));
+        // For a common year: 1 January plus the second of the model year, in local time.
+        const QString path = dir.filePath(QStringLiteral("2025.ics"));
+        QVERIFY(bar()->exportTo(path, 2025));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray ics = file.readAll();
+        QVERIFY(ics.startsWith("BEGIN:VCALENDAR"));
+        const qsizetype alps = ics.indexOf("SUMMARY:Entstehung der Alpen");
+        QVERIFY(alps > 0);
+        const qsizetype begin = ics.lastIndexOf("BEGIN:VEVENT", alps);
+        const QByteArray event = ics.mid(begin, ics.indexOf("END:VEVENT", alps) - begin);
+        QVERIFY2(event.contains("DTSTART:20251230T064359"), event.constData());
+        QVERIFY(ics.contains("SUMMARY:Aussterben der Dinosaurier"));
+        // Without the built-in events, only the class's own.
+        QTest::mouseClick(part<QCheckBox>("builtInEvents"), Qt::LeftButton, {},
+                          QPoint(8, part<QCheckBox>("builtInEvents")->height() / 2));
+        QVERIFY(bar()->exportTo(path, 2025));
+        QFile again(path);
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        const QByteArray own = again.readAll();
+        QCOMPARE(own.count("BEGIN:VEVENT"), 2);
+        QVERIFY(!own.contains("Dinosaurier"));
+    }
+};
+
+QTEST_MAIN(OwnEventsTest)
+#include "own_events_test.moc"

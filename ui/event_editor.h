@@ -1,0 +1,72 @@
+// The editor of an own events list: a table whose rows are added, changed and removed, each
+// row's instant shown as it is typed, saved as a CSV file of the user's choosing.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <optional>
+#include <vector>
+
+#include "core/dated_event.h"
+#include "core/event_list.h"
+#include "core/model_year.h"
+
+class QTableWidget;
+
+namespace aeon::ui {
+
+// One row placed in the model year, or the German reason why it cannot be.
+struct PlacedEntry {
+    std::optional<DatedEvent> event;
+    QString problem;
+};
+PlacedEntry placeEntry(const ModelYear& year, const EventEntry& entry);
+
+// The columns of the table, left to right.
+enum EditorColumn { kNameColumn, kAgeColumn, kUnitColumn, kSourceColumn, kInstantColumn };
+
+class EventEditor : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit EventEditor(const ModelYear& year, QWidget* parent = nullptr);
+
+    // The year the instants are shown in (a model or settings change).
+    void setModelYear(const ModelYear& year);
+    // A list as read from `path` (empty: not yet saved anywhere); counts as unchanged.
+    void setList(std::vector<EventEntry> entries, const QString& path);
+    std::vector<EventEntry> entries() const;  // every row, as typed
+    const QString& path() const { return path_; }
+    bool isModified() const { return isWindowModified(); }
+
+    void addRow();             // a new row at the end, its name ready to be typed
+    void removeCurrentRows();  // the selected rows, or the one with the cursor
+    bool save();               // to the list's file; asks for one where it has none
+    bool saveAs();
+    bool saveTo(const QString& path);  // a message and false when it cannot
+    // Before the edited list would be lost: "Änderungen speichern?". True when it may go (saved,
+    // discarded, or unchanged); a discarded list goes back to what was last read or saved.
+    bool settle();
+
+  signals:
+    void listChanged();      // a row added, changed or removed
+    void modifiedChanged();  // edited, saved or discarded
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void fillRow(int row, const EventEntry& entry);
+    EventEntry entryAt(int row) const;
+    void showInstant(int row);
+    void setModified(bool modified);
+    void updateTitle();
+
+    ModelYear year_;
+    QTableWidget* table_;
+    std::vector<EventEntry> saved_;
+    QString path_;
+    bool filling_ = false;
+};
+
+}  // namespace aeon::ui

@@ -1,0 +1,24 @@
+// Asking for a file to open or to save, through a dialog that tests drive with keys.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace aeon::ui {
+
+// The chosen file, or empty when the user cancels. Where the desktop offers no dialog of its own
+// (as on the offscreen platform), Qt's own dialog appears as the window's modal child, its name
+// box called "fileNameEdit".
+QString askFileToOpen(QWidget* parent, const QString& title, const QString& filter);
+// `suggested` is the name offered; a name typed without extension gets `suffix`.
+QString askFileToSave(QWidget* parent, const QString& title, const QString& suggested,
+                      const QString& filter, const QString& suffix);
+
+// What asks for the file: the dialog, unless another question is installed (tests answer by
+// name). `save` tells a file to write from one to read. Returns the one it replaces.
+using FileQuestion = std::function<QString(QWidget* parent, const QString& title, bool save)>;
+FileQuestion setFileQuestion(FileQuestion question);
+
+}  // namespace aeon::ui

@@ -1,0 +1,253 @@
+// Own events in the calendar window: opening, dropping, editing and the built-in switch.
+#include "ui/own_events_bar.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTimer>
+#include <QUrl>
+
+#include "core/atomic_file.h"
+#include "core/date_text.h"
+#include "core/event_list.h"
+#include "core/ics_calendar.h"
+#include "ui/event_editor.h"
+#include "ui/file_choice.h"
+
+namespace aeon::ui {
+namespace {
+
+const QString kOpenTitle = QStringLiteral("Ereignisse öffnen");
+const QString kExportTitle = QStringLiteral("Als Kalender exportieren");
+constexpr int kProblemsShown = 20;
+// Typing redraws the calendar once it pauses for this long.
+constexpr int kRedrawDelayMs = 150;
+
+// The one local file a drag carries, if it carries exactly one.
+QString droppedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().constFirst();
+    return url.isLocalFile() ? url.toLocalFile() : QString();
+}
+
+}  // namespace
+
+OwnEventsBar::OwnEventsBar(QWidget& window, const ModelYear& year)
+    : QWidget(&window),
+      year_(year),
+      builtIn_(new QCheckBox(QStringLiteral("Eingebaute Ereignisse zeigen"), this)),
+      listName_(new QLabel(this)),
+      editor_(new EventEditor(year, this)),
+      redraw_(new QTimer(this)) {
+    setObjectName(QStringLiteral("ownEvents"));
+    builtIn_->setObjectName(QStringLiteral("builtInEvents"));
+    builtIn_->setChecked(true);
+    listName_->setObjectName(QStringLiteral("listName"));
+    listName_->setTextFormat(Qt::PlainText);
+    redraw_->setSingleShot(true);
+    redraw_->setInterval(kRedrawDelayMs);
+
+    auto* open = new QAction(QStringLiteral("Ereignisse öffnen…"), &window);
+    open->setObjectName(QStringLiteral("openEvents"));
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    window.addAction(open);
+    connect(open, &QAction::triggered, this, [this] { openList(); });
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto addButton = [&](const char* name, const QString& text, auto action) {
+        auto* button = new QPushButton(text, this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, action);
+        layout->addWidget(button);
+        return button;
+    };
+    addButton("openEventsButton", open->text(), [this] {
+        openList();
+    })->setToolTip(open->shortcut().toString(QKeySequence::NativeText));
+    addButton("editEvents", QStringLiteral("Eigene Ereignisse…"), [this] { showEditor(); });
+    addButton("exportCalendar", kExportTitle + QChar(0x2026), [this] { exportCalendar(); });
+    layout->addWidget(listName_, 1);
+    layout->addWidget(builtIn_);
+
+    connect(builtIn_, &QCheckBox::toggled, this, [this] { emit eventsChanged(); });
+    connect(editor_, &EventEditor::listChanged, this, [this] {
+        updateListName();
+        redraw_->start();
+    });
+    connect(editor_, &EventEditor::modifiedChanged, this, [this] { updateListName(); });
+    connect(redraw_, &QTimer::timeout, this, [this] { emit eventsChanged(); });
+
+    window.setAcceptDrops(true);
+    window.installEventFilter(this);
+    // Closing the main window ends the program, and with it the list.
+    if (QWidget* main = window.parentWidget()) main->installEventFilter(this);
+    updateListName();
+}
+
+void OwnEventsBar::setModelYear(const ModelYear& year) {
+    year_ = year;
+    editor_->setModelYear(year);
+}
+
+std::vector<DatedEvent> OwnEventsBar::events() const {
+    std::vector<EventEntry> readable;
+    for (EventEntry& entry : editor_->entries()) {
+        if (placeEntry(year_, entry).event) readable.push_back(std::move(entry));
+    }
+    return datedEvents(year_, readable, builtIn_->isChecked());
+}
+
+QString OwnEventsBar::listPath() const {
+    return editor_->path();
+}
+
+bool OwnEventsBar::load(const QString& path) {
+    if (!editor_->settle()) return false;
+    const EventListReading reading = readEventListFile(QFile::encodeName(path).toStdString());
+    QStringList problems;
+    for (const std::string& problem : reading.problems) problems << QString::fromStdString(problem);
+    if (problems.isEmpty()) {
+        // Readable rows whose age the conversion cannot place (too large for any date).
+        for (const EventEntry& entry : reading.entries) {
+            const PlacedEntry placed = placeEntry(year_, entry);
+            if (!placed.event) {
+                problems << QStringLiteral("„%1“ (%2 %3): %4")
+                                .arg(QString::fromStdString(entry.name),
+                                     QString::fromStdString(entry.age),
+                                     QString::fromUtf8(
+                                         unitWord(entry.row).data(),
+                                         static_cast<qsizetype>(unitWord(entry.row).size())),
+                                     placed.problem);
+            }
+        }
+    }
+    if (!problems.isEmpty()) {
+        const qsizetype total = problems.size();
+        if (total > kProblemsShown) {
+            problems.resize(kProblemsShown);
+            problems << QStringLiteral("… und %1 weitere").arg(total - kProblemsShown);
+        }
+        QMessageBox::warning(
+            window(), kOpenTitle,
+            QStringLiteral("„%1“ wurde nicht geladen; der Kalender zeigt weiter die bisherigen "
+                           "Ereignisse.\n\n")
+                    .arg(QDir::toNativeSeparators(path)) +
+                problems.join('\n'));
+        return false;
+    }
+    editor_->setList(reading.entries, QFileInfo(path).absoluteFilePath());
+    redraw_->stop();
+    emit eventsChanged();
+    return true;
+}
+
+void OwnEventsBar::openList() {
+    const QString path = askFileToOpen(window(), kOpenTitle,
+                                       QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)"));
+    if (!path.isEmpty()) load(path);
+}
+
+void OwnEventsBar::exportCalendar() {
+    const QString path =
+        askFileToSave(window(), kExportTitle, QStringLiteral("kosmischer-kalender.ics"),
+                      QStringLiteral("iCalendar (*.ics)"), QStringLiteral("ics"));
+    if (!path.isEmpty()) exportTo(path, presentYear());
+}
+
+bool OwnEventsBar::exportTo(const QString& path, int realYear) {
+    const IcsCalendar calendar =
+        icsCalendar(year_, events(), realYear, {}, QDateTime::currentSecsSinceEpoch());
+    try {
+        writeFileAtomically(QFile::encodeName(path).toStdString(), calendar.text);
+    } catch (const FileWriteError& error) {
+        QMessageBox::warning(window(), kExportTitle, QString::fromUtf8(error.what()));
+        return false;
+    }
+    if (!calendar.leftOut.empty()) {
+        QStringList lines;
+        for (const std::string& line : calendar.leftOut) {
+            if (lines.size() == kProblemsShown) {
+                lines << QStringLiteral("… und %1 weitere")
+                             .arg(calendar.leftOut.size() - kProblemsShown);
+                break;
+            }
+            lines << QString::fromStdString(line);
+        }
+        QMessageBox::information(window(), kExportTitle, lines.join('\n'));
+    }
+    return true;
+}
+
+void OwnEventsBar::showEditor() {
+    // The first time over the calendar, which lies below the main window that stays on top.
+    if (!editor_->isVisible() && editor_->pos() == QPoint()) {
+        editor_->move(window()->frameGeometry().topLeft() + QPoint(40, 40));
+    }
+    editor_->show();
+    editor_->raise();
+    editor_->activateWindow();
+}
+
+bool OwnEventsBar::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove: {
+            auto* drag = static_cast<QDropEvent*>(event);
+            if (droppedFile(drag->mimeData()).isEmpty()) return false;
+            drag->acceptProposedAction();
+            return true;
+        }
+        case QEvent::Drop: {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QString path = droppedFile(drop->mimeData());
+            if (path.isEmpty()) return false;
+            drop->acceptProposedAction();
+            // After the drop has finished: the message or question must not run inside it.
+            QTimer::singleShot(0, this, [this, path] { load(path); });
+            return true;
+        }
+        case QEvent::Close:
+            if (!editor_->settle()) {
+                event->ignore();
+                return true;
+            }
+            return false;
+        default:
+            return QWidget::eventFilter(watched, event);
+    }
+}
+
+void OwnEventsBar::updateListName() {
+    const std::size_t count = editor_->entries().size();
+    QString text = QStringLiteral("Eigene Ereignisse: ");
+    if (editor_->path().isEmpty() && count == 0) {
+        text += QStringLiteral("keine");
+    } else {
+        text += editor_->path().isEmpty() ? QStringLiteral("neue Liste")
+                                          : QFileInfo(editor_->path()).fileName();
+        text += QStringLiteral(" (%1)").arg(count);
+        if (editor_->isModified()) text += QStringLiteral(", geändert");
+    }
+    listName_->setText(text);
+}
+
+void openCalendarWithList(QWidget& form, const QString& path) {
+    for (QAction* action : form.actions()) {
+        if (action->objectName() == QStringLiteral("openCosmicCalendar")) action->trigger();
+    }
+    if (auto* bar = form.findChild<OwnEventsBar*>()) bar->load(path);
+}
+
+}  // namespace aeon::ui
