@@ -8,39 +8,11 @@
 
 #include "cli/cli_options.h"
 #include "core/errors.h"
+#include "core/utf8.h"
 #include "core/year_model.h"
 
 namespace aeon::cli {
 namespace {
-
-bool isContinuation(unsigned char c, unsigned char low = 0x80, unsigned char high = 0xBF) {
-    return c >= low && c <= high;
-}
-
-// Length of the well-formed UTF-8 sequence at `pos`, or 0 where the byte starts none (overlong
-// forms, surrogates and code points past U+10FFFF included).
-std::size_t wellFormedLength(std::string_view text, std::size_t pos) {
-    const auto byte = [&](std::size_t i) {
-        return pos + i < text.size() ? static_cast<unsigned char>(text[pos + i]) : 0;
-    };
-    const unsigned char lead = byte(0);
-    if (lead < 0x80) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) return isContinuation(byte(1)) ? 2 : 0;
-    if (lead >= 0xE0 && lead <= 0xEF) {
-        const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
-        const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
-        return isContinuation(byte(1), low, high) && isContinuation(byte(2)) ? 3 : 0;
-    }
-    if (lead >= 0xF0 && lead <= 0xF4) {
-        const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
-        const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
-        return isContinuation(byte(1), low, high) && isContinuation(byte(2)) &&
-                       isContinuation(byte(3))
-                   ? 4
-                   : 0;
-    }
-    return 0;
-}
 
 void appendHex(std::string& out, unsigned char c) {
     constexpr std::string_view kDigits = "0123456789ABCDEF";
@@ -88,7 +60,7 @@ std::string escapeField(std::string_view text) {
     out.reserve(text.size() + 8);
     for (std::size_t pos = plain; pos < text.size();) {
         const auto c = static_cast<unsigned char>(text[pos]);
-        const std::size_t length = wellFormedLength(text, pos);
+        const std::size_t length = utf8::wellFormedLength(text, pos);
         if (length == 0) {
             appendHex(out, c);
             ++pos;

@@ -30,9 +30,8 @@ int runSingle(const aeon::cli::Options& options) {
 
 int runReverse(const aeon::cli::Options& options) {
     try {
-        const auto interval =
-            aeon::reverseConvert(aeon::yearModelInfo(options.model).model, options.age,
-                                 aeon::currentRegionalSettings(), aeon::presentYear());
+        const auto interval = aeon::reverseConvert(aeon::yearModelInfo(options.model).model,
+                                                   options.age, aeon::currentRegionalSettings());
         std::cout << aeon::readableAge(interval, aeon::currentRegionalSettings()) << '\n';
         return EXIT_SUCCESS;
     } catch (const aeon::ConversionError& error) {

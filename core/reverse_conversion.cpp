@@ -79,6 +79,11 @@ AgeInterval reverseConvert(const YearModel& model, std::string_view dateTimeText
     return agesForYearSecond(model, second);
 }
 
+AgeInterval reverseConvert(const YearModel& model, std::string_view dateTimeText,
+                           const RegionalSettings& settings) {
+    return reverseConvert(model, dateTimeText, settings, kModelCalendarYear);
+}
+
 std::string readableAge(const AgeInterval& interval, const RegionalSettings& settings) {
     return describeAge(roundestIn(interval.youngestYears, interval.oldestYears), settings);
 }

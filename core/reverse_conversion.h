@@ -23,9 +23,14 @@ AgeInterval agesForYearSecond(const YearModel& model, std::int64_t second);
 
 // Reads a date with an optional time (short-date pattern, then the long-time pattern) and
 // returns the ages that fall on that second. Raises EConvertError for a text that is not a date
-// and time, and EInvalidOp for a second no age in years reaches.
+// and time, and EInvalidOp for a second no age in years reaches. Two-digit and missing years
+// resolve against `presentYear`.
 AgeInterval reverseConvert(const YearModel& model, std::string_view dateTimeText,
                            const RegionalSettings& settings, int presentYear);
+// The same as the program reads its own results: a date without a year lies in the model year
+// and a two-digit year is the one nearest to it, whatever the computer's clock says.
+AgeInterval reverseConvert(const YearModel& model, std::string_view dateTimeText,
+                           const RegionalSettings& settings);
 
 // The roundest age inside the interval, in the most readable row unit, as the window says it:
 // "vor 65 Millionen Jahren". Numbers use the settings' decimal separator.

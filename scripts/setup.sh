@@ -19,6 +19,7 @@ if [ "${1:-}" = "--for-tests" ]; then
     g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user
     desktop-file-utils appstream dpkg-dev file man-db time lintian
     poppler-utils libxml2-utils python3-pyatspi at-spi2-core dbus-daemon dbus-x11
+    faketime util-linux
   )
   # The window's room, the locale mends and reading results back are tested under these
   # (locales-all provides them; generated only where it is missing).
