@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cli/batch_line.h"
 #include "core/age_text.h"
 #include "core/famous_events.h"
 #include "core/utf8.h"
@@ -32,8 +33,10 @@ std::string eventsTable(int model, const RegionalSettings& settings) {
         if (precedesModelYear(yearModel, AgeRow::Years, Extended::fromInt(event.yearsAgo))) {
             date += std::string("  ") + kBeforeModelYear;
         }
+        // Locale data may hold control characters: the table shows them, never obeys them.
         rows.push_back({std::string(event.name),
-                        describeAge(static_cast<double>(event.yearsAgo), settings), date});
+                        escapeField(describeAge(static_cast<double>(event.yearsAgo), settings)),
+                        escapeField(date)});
     }
     std::size_t nameWidth = 0;
     std::size_t ageWidth = 0;

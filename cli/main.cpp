@@ -20,7 +20,8 @@ namespace {
 int runSingle(const aeon::cli::Options& options) {
     try {
         aeon::SelectYearModel(options.model);
-        std::cout << aeon::ConvertAge(options.row, options.age) << '\n';
+        // Locale data may hold control characters: they are shown, never obeyed.
+        std::cout << aeon::cli::escapeField(aeon::ConvertAge(options.row, options.age)) << '\n';
         return EXIT_SUCCESS;
     } catch (const aeon::ConversionError& error) {
         std::cerr << error.kindName() << ": " << aeon::cli::escapeField(error.what()) << '\n';
@@ -32,7 +33,9 @@ int runReverse(const aeon::cli::Options& options) {
     try {
         const auto interval = aeon::reverseConvert(aeon::yearModelInfo(options.model).model,
                                                    options.age, aeon::currentRegionalSettings());
-        std::cout << aeon::readableAge(interval, aeon::currentRegionalSettings()) << '\n';
+        std::cout << aeon::cli::escapeField(
+                         aeon::readableAge(interval, aeon::currentRegionalSettings()))
+                  << '\n';
         return EXIT_SUCCESS;
     } catch (const aeon::ConversionError& error) {
         std::cerr << error.kindName() << ": " << aeon::cli::escapeField(error.what()) << '\n';

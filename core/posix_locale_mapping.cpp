@@ -214,6 +214,9 @@ std::optional<std::string> datePatternFromDateFormat(std::string_view dateFormat
     std::string pattern;
     for (const auto& piece : parseFormat(dateFormat)) {
         if (!piece.conversion) {
+            // A digit next to a field would run into the numbers of the date.
+            const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+            if (digit(piece.literal.front()) || digit(piece.literal.back())) return std::nullopt;
             pattern += quoteLiteral(piece.literal, dateSeparator, timeSeparator);
             continue;
         }

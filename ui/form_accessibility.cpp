@@ -90,7 +90,10 @@ class FormLabelAccessible : public QAccessibleWidget, public QAccessibleTextInte
 
   private:
     const QLabel& label() const { return *static_cast<const QLabel*>(widget()); }
-    QString shown() const { return label().text(); }
+    // A result cut to the window's room carries its whole text in the tooltip.
+    QString shown() const {
+        return label().toolTip().isEmpty() ? label().text() : label().toolTip();
+    }
 };
 
 // Qt's accessibility cache owns what a factory returns.

@@ -132,6 +132,7 @@ void TMainForm::ComboBox1Change() {
     aeon::SelectYearModel(ui_->ComboBox1->currentIndex());
     // Each emptied box runs its change handler before the next one is emptied.
     for (const Row& row : rows_) row.edit->clear();
+    for (const Row& row : rows_) row.result->setToolTip({});  // a cut result's whole text
     for (const Row& row : rows_) setLabelText(*row.result, QString::fromLatin1(kNoResult));
     fitResults();
 }
@@ -146,7 +147,12 @@ void TMainForm::convertRow(std::size_t n) {
     const Row& row = rows_[n];
     // A failed conversion throws before the label is touched.
     const std::string result = aeon::ConvertAge(row.ageRow, row.edit->text().toStdString());
-    setLabelText(*row.result, QString::fromStdString(result));
+    // The window never grows past the screen's work area: beyond it the result is cut.
+    const int frameWidth = frameGeometry().width() - width();
+    const int room =
+        screen()->availableGeometry().width() - frameWidth - row.result->x() - resultMargin_;
+    aeon::ui::setFittedText(*row.result, QString::fromStdString(result), room);
+    setLabelText(*row.result, row.result->text());
     fitResults();
 }
 

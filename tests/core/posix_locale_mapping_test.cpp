@@ -39,7 +39,9 @@ TEST(PosixLocaleMapping, SlashesAndColonsStayLiteralUnlessTheyAreTheSeparator) {
 }
 
 TEST(PosixLocaleMapping, UnmappableDateFormatsFallBack) {
-    for (const char* format : {"%D", "%x", "%F", "%j.%Y", "%10d", "%_d", "%-e", "%-Y", "%d.%m.%"}) {
+    // Digits next to the fields would run into the day, month and year numbers.
+    for (const char* format : {"%D", "%x", "%F", "%j.%Y", "%10d", "%_d", "%-e", "%-Y", "%d.%m.%",
+                               "%d7%m7%Y", "%d.%m.%Y1", "2%d.%m.%Y"}) {
         EXPECT_EQ(datePatternFromDateFormat(format, ".", ":"), std::nullopt) << format;
     }
 }
