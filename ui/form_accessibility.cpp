@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/result_room.h"
+
 namespace aeon::ui {
 namespace {
 
@@ -90,10 +92,8 @@ class FormLabelAccessible : public QAccessibleWidget, public QAccessibleTextInte
 
   private:
     const QLabel& label() const { return *static_cast<const QLabel*>(widget()); }
-    // A result cut to the window's room carries its whole text in the tooltip.
-    QString shown() const {
-        return label().toolTip().isEmpty() ? label().text() : label().toolTip();
-    }
+    // A result cut to the window's room is read whole.
+    QString shown() const { return wholeText(label()); }
 };
 
 // Qt's accessibility cache owns what a factory returns.

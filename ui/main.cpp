@@ -86,7 +86,7 @@ void TMainForm::connectHandlers() {
 void TMainForm::addCopyAction(QLabel& label) {
     auto* copy = new QAction(QStringLiteral("Kopieren"), &label);
     connect(copy, &QAction::triggered, &label,
-            [&label] { QGuiApplication::clipboard()->setText(label.text()); });
+            [&label] { QGuiApplication::clipboard()->setText(aeon::ui::wholeText(label)); });
     label.addAction(copy);
     label.setContextMenuPolicy(Qt::ActionsContextMenu);
 }
@@ -207,6 +207,8 @@ bool TMainForm::handleButtonKey(QPushButton& button, const QKeyEvent& event) {
 
 void TMainForm::copyResultOf(const QPushButton& button) const {
     for (const Row& row : rows_) {
-        if (row.button == &button) QGuiApplication::clipboard()->setText(row.result->text());
+        if (row.button == &button) {
+            QGuiApplication::clipboard()->setText(aeon::ui::wholeText(*row.result));
+        }
     }
 }

@@ -27,4 +27,8 @@ void setFittedText(QLabel& label, const QString& text, int maxWidth) {
     label.setText(fits ? text : metrics.elidedText(text, Qt::ElideRight, room));
 }
 
+QString wholeText(const QLabel& label) {
+    return label.toolTip().isEmpty() ? label.text() : label.toolTip();
+}
+
 }  // namespace aeon::ui

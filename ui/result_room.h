@@ -16,4 +16,7 @@ int clientWidthFor(int designWidth, int margin, std::span<const QLabel* const> l
 // with "…" and shown whole in the label's tooltip (where the screen reader finds it too).
 void setFittedText(QLabel& label, const QString& text, int maxWidth);
 
+// The whole text of a result label, also where it is shown cut.
+QString wholeText(const QLabel& label);
+
 }  // namespace aeon::ui
