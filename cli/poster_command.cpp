@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <cstdlib>
 #include <iostream>
+#include <new>
 
 #include "cli/batch_line.h"
 #include "core/errors.h"
@@ -28,6 +29,9 @@ int runPoster(const Options& options, int& argc, char** argv) {
     // No window is shown: the offscreen platform works over ssh and in CI, with or without a
     // display, unless the caller chose a platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The PDF's creation date is the only local time asked for: given in UTC it needs no time
+    // zone file, which might be anything (TZ=:/dev/stdin would wait for input).
+    qputenv("TZ", "UTC");
     const QGuiApplication application(argc, argv);
     const auto format = poster::formatForPath(options.posterFile);
     const auto paper = poster::parsePaper(options.paper);
@@ -41,6 +45,9 @@ int runPoster(const Options& options, int& argc, char** argv) {
         return EXIT_FAILURE;
     } catch (const ConversionError& error) {
         std::cerr << error.kindName() << ": " << escapeField(error.what()) << '\n';
+        return EXIT_FAILURE;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Das Poster kann nicht erstellt werden: Es fehlt an Arbeitsspeicher.\n";
         return EXIT_FAILURE;
     }
 }

@@ -69,7 +69,7 @@ expect() {
 }
 
 # --- Reading back: whatever the clock says, a result reads back to its age. ---
-check "faketime is installed" command -v faketime
+check "faketime is installed" bash -c "command -v faketime >/dev/null"
 # clock | locale | arguments whose result reads back to "vor 65 Millionen Jahren" (model 0)
 while read -r clock locale; do
   result=$(env -i PATH="$PATH" LC_ALL="$locale" faketime "$clock" "$cli" millions 65)
@@ -152,6 +152,73 @@ expect "xx_BIDI: direction overrides from locale data dropped" "25.12.2016 04:14
 svg="$work/controls.svg"
 check "xx_ESC: SVG poster written" under xx_ESC.UTF-8 --poster "$svg"
 check "xx_ESC: SVG poster is well-formed XML" xmllint --noout "$svg"
+
+# --- Nothing hangs, nothing aborts: out of memory or threads, a poster ends with a message. ---
+limits="$work/limits"
+mkdir "$limits"
+for format in png pdf; do
+  timeout 60 prlimit --as=100000000 env -i PATH="$PATH" LC_ALL=de_DE.UTF-8 "$cli" \
+    --poster "$limits/poster.$format" >/dev/null 2>"$work/err"
+  code=$?
+  expect "--as=100000000, $format: exit 1 (not a hang, not an abort)" 1 "$code"
+  check "--as=100000000, $format: the message says why" \
+    grep -qF "Für das Zeichnen fehlt Arbeitsspeicher" "$work/err"
+done
+check "--as=100000000: nothing written" test -z "$(ls -A "$limits")"
+# An SVG is text: it needs neither the room nor the threads of raster painting.
+check "--as=100000000, svg: written" timeout 60 prlimit --as=100000000 \
+  env -i PATH="$PATH" LC_ALL=de_DE.UTF-8 "$cli" --poster "$limits/poster.svg"
+# The PDF's date needs no local time zone (a zone file that is standard input would wait).
+timeout 20 env -i PATH="$PATH" LC_ALL=de_DE.UTF-8 TZ=:/dev/stdin "$cli" \
+  --poster "$work/zone.pdf" < <(sleep 30)
+check "TZ=:/dev/stdin: the PDF is written without waiting" test -s "$work/zone.pdf"
+check "the PDF's date is in UTC" bash -c 'pdfinfo "$1" | grep -q "^CreationDate:.*UTC"' _ \
+  "$work/zone.pdf"
+
+# --- Poster files: permissions kept, no temporary left by a signal, German messages. ---
+files="$work/files"
+mkdir "$files"
+for mode in 444 640 600 664; do
+  echo old >"$files/kept.png"
+  chmod "$mode" "$files/kept.png"
+  under de_DE.UTF-8 --poster "$files/kept.png" 2>/dev/null
+  expect "a poster over a file of mode $mode keeps it" "$mode" "$(stat -c %a "$files/kept.png")"
+  rm -f "$files/kept.png"
+done
+shim="$work/shim.so"
+check "signal shim compiled" cc -shared -fPIC -o "$shim" "$(dirname "$0")/poster_signal_shim.c" -ldl
+# signal | exit status of a process it ends
+while read -r signal status; do
+  rm -rf "${files:?}"/*
+  echo "earlier poster" >"$files/p.png"
+  env -i PATH="$PATH" LC_ALL=de_DE.UTF-8 LD_PRELOAD="$shim" SHIM_SIGNAL_ON=p.png. \
+    SHIM_SIGNAL="$signal" "$cli" --poster "$files/p.png" >/dev/null 2>&1
+  code=$?
+  expect "signal $signal while the temporary file is written: ended by it" "$status" "$code"
+  expect "signal $signal: no temporary file left" "p.png" "$(ls -A "$files")"
+  expect "signal $signal: the earlier poster kept" "earlier poster" "$(cat "$files/p.png")"
+done <<'EOF'
+15 143
+2 130
+1 129
+EOF
+# Refusals in German only: path | the reason given
+chmod 755 "$work"
+mkdir -p "$files/locked"
+echo old >"$files/readonly.png"
+chmod 444 "$files/readonly.png"
+chmod 555 "$files/locked"
+as_user=()
+[ "$(id -u)" -eq 0 ] && as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups)
+while IFS='|' read -r path reason; do
+  message=$("${as_user[@]}" env -i PATH="$PATH" LC_ALL=C "$cli" --poster "$files/$path" 2>&1)
+  expect "refused $path: said in German" \
+    "Das Poster kann nicht nach „$files/$path“ geschrieben werden: $reason" "$message"
+done <<'EOF'
+no/such/dir/p.png|Den Ordner gibt es nicht.
+readonly.png|Die vorhandene Datei ist schreibgeschützt.
+locked/p.png|In den Ordner darf nicht geschrieben werden.
+EOF
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
