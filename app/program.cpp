@@ -7,6 +7,7 @@
 
 #include "app/application.h"
 #include "app/crash_reporter.h"
+#include "app/file_handles.h"
 #include "app/startup.h"
 #include "core/locale_reader.h"
 #include "core/regional_settings.h"
@@ -23,6 +24,7 @@ int runProgram(int argc, char** argv, const std::function<void(QWidget&)>& mainW
         std::fputs(kNoDisplayMessage, stderr);
         return EXIT_FAILURE;
     }
+    paintWithoutHandlePassingUnderFewHandles();
     Application application(argc, argv);
     SelectYearModel(0);
     try {
