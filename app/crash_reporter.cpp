@@ -6,11 +6,16 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWidget>
+#include <chrono>
 #include <cstdlib>
+#include <future>
+#include <optional>
+#include <system_error>
 #include <utility>
 
 #include "app/error_dialog.h"
@@ -80,6 +85,46 @@ void centreOnActiveScreen(QWidget& dialog) {
     dialog.move(frame.topLeft());
 }
 
+// Where a report went: the path written, or nothing and why.
+struct LogOutcome {
+    QString path;
+    QString failure;
+};
+
+// The log is written beside the dialog, on a thread of its own: another copy of the program may
+// hold the log's lock for seconds, and the window must not freeze meanwhile. Without a thread to
+// spare it is written here and now.
+std::future<LogOutcome> startLogging(const ReportLog& log, const QString& report) {
+    auto write = [log, report] {
+        LogOutcome outcome;
+        outcome.path = log.append(report, &outcome.failure);
+        return outcome;
+    };
+    try {
+        return std::async(std::launch::async, write);
+    } catch (const std::system_error&) {
+        return std::async(std::launch::deferred, write);
+    }
+}
+
+// How long the dialog waits for the log before it shows: long enough for a free log.
+constexpr std::chrono::milliseconds kLogWait{250};
+
+const QString kLogPending = QStringLiteral(
+    "Der Bericht wird in die Berichtsdatei geschrieben, sobald ein anderes Programm sie "
+    "freigibt.\n\n");
+
+QString detailsFor(const LogOutcome& outcome, const QString& logPath, const QString& report) {
+    if (outcome.path.isEmpty()) {
+        return QStringLiteral("Der Bericht konnte nicht gespeichert werden: ") + outcome.failure +
+               QStringLiteral("\n\n") + report;
+    }
+    if (outcome.path != logPath) {
+        return QStringLiteral("Der Bericht steht in %1.\n\n").arg(outcome.path) + report;
+    }
+    return report;
+}
+
 void terminateWithReport() {
     if (installed != nullptr && qApp != nullptr) {
         if (const std::exception_ptr error = std::current_exception()) installed->report(error);
@@ -112,14 +157,14 @@ void CrashReporter::report(const std::exception_ptr& error) {
         reportText(info, QDateTime::currentDateTime(), currentRegionalSettings());
 
     // Written before the dialog waits for the user, so that ending the program then loses
-    // nothing; where it could be written nowhere, the dialog says so.
-    QString failure;
-    const bool logged =
-        !ReportLog(options_.logPath, options_.fallbackFolder).append(report, &failure).isEmpty();
-    const QString details = logged
-                                ? report
-                                : QStringLiteral("Der Bericht konnte nicht gespeichert werden: ") +
-                                      failure + QStringLiteral("\n\n") + report;
+    // nothing; where it could be written nowhere, the dialog says so. Reports keep their order.
+    if (pendingLog_.valid()) pendingLog_.get();
+    std::future<LogOutcome> logging =
+        startLogging(ReportLog(options_.logPath, options_.fallbackFolder), report);
+    std::optional<LogOutcome> logged;
+    if (logging.wait_for(kLogWait) != std::future_status::timeout) logged = logging.get();
+    const QString details =
+        logged ? detailsFor(*logged, options_.logPath, report) : kLogPending + report;
 
     if (options_.beep) options_.beep();
     ErrorDialog dialog(dialogMessage(info.message), details, decision.offerRestart);
@@ -128,13 +173,28 @@ void CrashReporter::report(const std::exception_ptr& error) {
         const InputBlocker blocker(dialog, options_.beep);
         QEventLoop loop;
         QObject::connect(&dialog, &QDialog::finished, &loop, &QEventLoop::quit);
+        // A log that was busy: the details say where the report went once it is written.
+        QTimer logWatch;
+        QObject::connect(&logWatch, &QTimer::timeout, &dialog, [&] {
+            if (logged || logging.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+                return;
+            logged = logging.get();
+            dialog.detailsView()->setPlainText(detailsFor(*logged, options_.logPath, report));
+            logWatch.stop();
+        });
+        if (!logged) logWatch.start(50);
         dialog.show();
         dialog.activateWindow();
         if (options_.dialogShown) options_.dialogShown(dialog);
         if (dialog.isVisible()) loop.exec();
     }
+    if (!logged) {
+        pendingLog_ = std::async(std::launch::deferred,
+                                 [still = std::move(logging)]() mutable { still.get(); });
+    }
 
     if ((dialog.restartRequested() || decision.restartAutomatically) && options_.restart) {
+        if (pendingLog_.valid()) pendingLog_.get();  // the new process starts without it
         options_.restart();
     }
 }

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <exception>
 #include <functional>
+#include <future>
 
 #include "app/restart_policy.h"
 #include "ui/handler_guard.h"
@@ -48,6 +49,9 @@ class CrashReporter {
   private:
     Options options_;
     RestartPolicy policy_;
+    // A report still waiting for the log's lock when its dialog closed; written before the next
+    // one, before a restart and at the latest when the reporter ends.
+    std::future<void> pendingLog_;
 };
 
 // The options of the real program: log beside the executable, system beep, real restart with the

@@ -13,6 +13,7 @@
 
 #include "app/application.h"
 #include "app/crash_reporter.h"
+#include "app/file_handles.h"
 #include "app/startup.h"
 #include "core/locale_reader.h"
 #include "core/regional_settings.h"
@@ -30,6 +31,7 @@ int runProgram(int argc, char** argv, const std::function<void(QWidget&)>& mainW
         std::fputs(kNoDisplayMessage, stderr);
         return EXIT_FAILURE;
     }
+    paintWithoutHandlePassingUnderFewHandles();
     // Qt takes the platform from the command line it is given; the recorded one for a restart
     // stays the user's, so a restarted program chooses again. These outlive the application.
     std::vector<char*> arguments(argv, argv + argc);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "cli/error_text.h"
 #include "core/utf8.h"
 
 namespace aeon::cli {
@@ -33,7 +34,8 @@ std::string eventsTable(const std::vector<DatedEvent>& events) {
     for (const DatedEvent& event : events) {
         std::string date = event.when;
         if (event.second.beforeModelYear()) date += "  " + std::string(kBeforeModelYear);
-        rows.push_back({marked(event.own, event.name), event.age, date});
+        // Locale data may hold control characters: the table shows them, never obeys them.
+        rows.push_back({marked(event.own, event.name), escapeField(event.age), escapeField(date)});
     }
     std::size_t nameWidth = 0;
     std::size_t ageWidth = 0;

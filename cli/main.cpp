@@ -23,7 +23,8 @@ namespace {
 template <typename Answer>
 int answer(Answer&& line) {
     try {
-        std::cout << line() << '\n';
+        // Locale data may hold control characters: they are shown, never obeyed.
+        std::cout << aeon::cli::escapeField(line()) << '\n';
         return EXIT_SUCCESS;
     } catch (const aeon::ConversionError& error) {
         std::cerr << aeon::cli::conversionErrorLine(error) << '\n';

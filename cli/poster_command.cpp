@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <cstdlib>
 #include <iostream>
+#include <new>
 
 #include "cli/error_text.h"
 #include "core/errors.h"
@@ -29,6 +30,9 @@ int runPoster(const Options& options, const ModelYear& year, const std::vector<D
     // No window is shown: the offscreen platform works over ssh and in CI, with or without a
     // display, unless the caller chose a platform.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The PDF's creation date is the only local time asked for: given in UTC it needs no time
+    // zone file, which might be anything (TZ=:/dev/stdin would wait for input).
+    qputenv("TZ", "UTC");
     const QGuiApplication application(argc, argv);
     const auto format = poster::formatForPath(options.posterFile);
     const auto paper = poster::parsePaper(options.paper);
@@ -43,6 +47,9 @@ int runPoster(const Options& options, const ModelYear& year, const std::vector<D
         return EXIT_FAILURE;
     } catch (const ConversionError& error) {
         std::cerr << conversionErrorLine(error) << '\n';
+        return EXIT_FAILURE;
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Das Poster kann nicht erstellt werden: Es fehlt an Arbeitsspeicher.\n";
         return EXIT_FAILURE;
     }
 }

@@ -13,15 +13,30 @@
 
 #include "core/posix_locale_mapping.h"
 #include "core/regional_settings.h"
+#include "core/utf8.h"
 
 namespace aeon {
 namespace {
 
-// Locale text in the locale's own character set, re-encoded as UTF-8; nothing if it cannot be.
+// The character set of one category's texts: a time locale may be named apart from the language
+// (LC_TIME=de_DE under LANG=C.UTF-8), and its texts are in its own set.
+#if defined(__GLIBC__)
+constexpr nl_item kNumericCodeset = _NL_NUMERIC_CODESET;
+constexpr nl_item kTimeCodeset = _NL_TIME_CODESET;
+#else
+constexpr nl_item kNumericCodeset = CODESET;
+constexpr nl_item kTimeCodeset = CODESET;
+#endif
+
+// Locale text in its category's character set, re-encoded as UTF-8; empty if it cannot be or is
+// no valid text in that set.
 class LocaleText {
   public:
-    explicit LocaleText(locale_t locale) : locale_(locale) {
-        const std::string_view codeset = nl_langinfo_l(CODESET, locale);
+    LocaleText(locale_t locale, nl_item codesetItem) : locale_(locale) {
+        const char* named = nl_langinfo_l(codesetItem, locale);
+        const std::string_view codeset = named != nullptr && *named != '\0'
+                                             ? std::string_view(named)
+                                             : std::string_view(nl_langinfo_l(CODESET, locale));
         utf8_ = codeset == "UTF-8" || codeset == "ANSI_X3.4-1968";
         if (!utf8_) converter_ = iconv_open("UTF-8", std::string(codeset).c_str());
     }
@@ -34,7 +49,7 @@ class LocaleText {
     std::string item(nl_item which) const {
         const char* raw = nl_langinfo_l(which, locale_);
         std::string text = raw != nullptr ? raw : "";
-        if (utf8_ || text.empty()) return text;
+        if (utf8_ || text.empty()) return utf8::isWellFormed(text) ? text : std::string();
         return toUtf8(text).value_or(std::string());
     }
 
@@ -73,8 +88,8 @@ std::optional<PosixLocaleData> readPosixLocale() {
     if (locale == static_cast<locale_t>(nullptr)) return std::nullopt;
     PosixLocaleData data;
     {
-        const LocaleText text(locale);
-        data.radixChar = text.item(RADIXCHAR);
+        data.radixChar = LocaleText(locale, kNumericCodeset).item(RADIXCHAR);
+        const LocaleText text(locale, kTimeCodeset);
         data.dateFormat = text.item(D_FMT);
         data.timeFormat = text.item(T_FMT);
         data.timeFormatAmPm = text.item(T_FMT_AMPM);

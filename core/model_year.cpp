@@ -32,7 +32,7 @@ std::string ModelYear::convert(AgeRow row, std::string_view ageText) const {
 }
 
 YearSecond ModelYear::secondOfText(std::string_view dateTimeText) const {
-    const DateTimeSeconds at = textToDateTimeSeconds(dateTimeText, settings_, presentYear());
+    const DateTimeSeconds at = textToDateTimeSeconds(dateTimeText, settings_, kModelCalendarYear);
     return YearSecond((at.day - kCalendarStartDay) * kSecondsPerDay + at.secondOfDay);
 }
 

@@ -82,15 +82,79 @@ std::string quoteLiteral(std::string_view text, std::string_view dateSeparator,
     return out;
 }
 
+// Names that are empty or no valid text are replaced one by one; a set in which two names are
+// alike cannot tell its months or days apart when read back, so it is replaced as a whole.
 template <std::size_t N>
 std::array<std::string, N> namesOrGerman(const std::array<std::string, N>& names,
                                          const std::array<const char*, N>& german, bool& missing) {
     std::array<std::string, N> result;
     for (std::size_t i = 0; i < N; ++i) {
-        missing = missing || names[i].empty();
-        result[i] = names[i].empty() ? german[i] : names[i];
+        const bool usable = !names[i].empty() && utf8::isWellFormed(names[i]);
+        missing = missing || !usable;
+        result[i] = usable ? names[i] : german[i];
+    }
+    for (std::size_t i = 0; i < N; ++i) {
+        for (std::size_t j = i + 1; j < N; ++j) {
+            if (result[i] != result[j]) continue;
+            missing = true;
+            for (std::size_t k = 0; k < N; ++k) result[k] = german[k];
+            return result;
+        }
     }
     return result;
+}
+
+// A code point that could never separate the fields it stands between: a control character,
+// or a digit that would run into the numbers around it.
+bool controlOrDigit(std::string_view character) {
+    const auto lead = static_cast<unsigned char>(character.front());
+    const bool c1 =
+        lead == 0xC2 && character.size() == 2 && static_cast<unsigned char>(character[1]) < 0xA0;
+    return lead < 0x20 || lead == 0x7F || c1 || (lead >= '0' && lead <= '9');
+}
+
+bool usableFieldSeparator(std::string_view separator) {
+    return utf8::isSingleCodePoint(separator) && utf8::isWellFormed(separator) &&
+           !isLetter(separator) && !controlOrDigit(separator) && separator != "+";
+}
+
+// The decimal separator stands inside a number: a sign or a blank there would be read as one.
+bool usableDecimalSeparator(std::string_view separator) {
+    static constexpr std::string_view kBlanks[] = {" ", "\u00A0", "\u2007", "\u202F", "\u2009"};
+    for (const std::string_view blank : kBlanks) {
+        if (separator == blank) return false;
+    }
+    return usableFieldSeparator(separator) && separator != "-";
+}
+
+// Embedding, override and isolate controls of bidirectional text (U+202A to U+202E, U+2066 to
+// U+2069): from locale data they would reorder the whole result around them.
+std::string withoutDirectionControls(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t length = utf8::sequenceLength(text, pos);
+        const std::string_view c = text.substr(pos, length);
+        const auto byte = [c](std::size_t i) { return static_cast<unsigned char>(c[i]); };
+        const bool control = c.size() == 3 && byte(0) == 0xE2 &&
+                             ((byte(1) == 0x80 && byte(2) >= 0xAA && byte(2) <= 0xAE) ||
+                              (byte(1) == 0x81 && byte(2) >= 0xA6 && byte(2) <= 0xA9));
+        if (!control) out += c;
+        pos += length;
+    }
+    return out;
+}
+
+PosixLocaleData withoutDirectionControls(PosixLocaleData data) {
+    for (std::string* text : {&data.radixChar, &data.dateFormat, &data.timeFormat,
+                              &data.timeFormatAmPm, &data.amString, &data.pmString}) {
+        *text = withoutDirectionControls(*text);
+    }
+    for (auto& name : data.longMonthNames) name = withoutDirectionControls(name);
+    for (auto& name : data.shortMonthNames) name = withoutDirectionControls(name);
+    for (auto& name : data.longDayNames) name = withoutDirectionControls(name);
+    for (auto& name : data.shortDayNames) name = withoutDirectionControls(name);
+    return data;
 }
 
 }  // namespace
@@ -151,6 +215,9 @@ std::optional<std::string> datePatternFromDateFormat(std::string_view dateFormat
     std::string pattern;
     for (const auto& piece : parseFormat(dateFormat)) {
         if (!piece.conversion) {
+            // A digit next to a field would run into the numbers of the date.
+            const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+            if (digit(piece.literal.front()) || digit(piece.literal.back())) return std::nullopt;
             pattern += quoteLiteral(piece.literal, dateSeparator, timeSeparator);
             continue;
         }
@@ -181,13 +248,14 @@ std::optional<std::string> datePatternFromDateFormat(std::string_view dateFormat
     return pattern;
 }
 
-RegionalSettings settingsFromPosixLocale(const PosixLocaleData& data,
+RegionalSettings settingsFromPosixLocale(const PosixLocaleData& rawData,
                                          std::vector<std::string>* fellBack) {
+    const PosixLocaleData data = withoutDirectionControls(rawData);
     auto noteFallBack = [fellBack](const char* field) {
         if (fellBack != nullptr) fellBack->emplace_back(field);
     };
     RegionalSettings s = RegionalSettings::fallback();
-    if (utf8::isSingleCodePoint(data.radixChar)) {
+    if (usableDecimalSeparator(data.radixChar)) {
         s.decimalSeparator = data.radixChar;
     } else {
         noteFallBack("decimal separator");
@@ -196,13 +264,13 @@ RegionalSettings settingsFromPosixLocale(const PosixLocaleData& data,
     const std::string timeFormat = expandTimeFormat(data.timeFormat, data.timeFormatAmPm);
     const auto timeSeparator = literalBetweenFirstTwoConversions(timeFormat);
     // A letter between the fields (the hour character of CJK formats) is a unit, no separator.
-    if (timeSeparator && utf8::isSingleCodePoint(*timeSeparator) && !isLetter(*timeSeparator)) {
+    if (timeSeparator && usableFieldSeparator(*timeSeparator)) {
         s.timeSeparator = *timeSeparator;
     } else {
         noteFallBack("time separator");
     }
     const auto dateSeparator = literalBetweenFirstTwoConversions(data.dateFormat);
-    if (dateSeparator && utf8::isSingleCodePoint(*dateSeparator) && !isLetter(*dateSeparator)) {
+    if (dateSeparator && usableFieldSeparator(*dateSeparator)) {
         s.dateSeparator = *dateSeparator;
     } else {
         noteFallBack("date separator");
@@ -218,7 +286,8 @@ RegionalSettings settingsFromPosixLocale(const PosixLocaleData& data,
     if (!readClock) noteFallBack("clock settings");
     ClockSettings clock = readClock.value_or(ClockSettings{});
     // Without marker texts a 12-hour clock would show 13:07 and 01:07 alike.
-    if (data.amString.empty() && data.pmString.empty()) clock.twelveHour = false;
+    // Identical marker texts tell the halves of the day apart no better than none.
+    if (data.amString == data.pmString) clock.twelveHour = false;
     s.shortTimePattern = buildTimePattern(clock, false);
     s.longTimePattern = buildTimePattern(clock, true);
 

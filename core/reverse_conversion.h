@@ -23,7 +23,8 @@ AgeInterval agesForYearSecond(const YearModel& model, std::int64_t second);
 
 // Reads a date with an optional time (short-date pattern, then the long-time pattern) and
 // returns the ages that fall on that second. Raises EConvertError for a text that is not a date
-// and time, and EInvalidOp for a second no age in years reaches.
+// and time, and EInvalidOp for a second no age in years reaches. Two-digit and missing years
+// resolve against `presentYear`.
 AgeInterval reverseConvert(const YearModel& model, std::string_view dateTimeText,
                            const RegionalSettings& settings, int presentYear);
 

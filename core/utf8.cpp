@@ -79,4 +79,13 @@ std::string_view prefix(std::string_view text, std::size_t limit) {
     return text.substr(0, pos);
 }
 
+bool isWellFormed(std::string_view text) {
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t length = wellFormedLength(text, pos);
+        if (length == 0) return false;
+        pos += length;
+    }
+    return true;
+}
+
 }  // namespace aeon::utf8

@@ -18,6 +18,9 @@ std::size_t sequenceLength(std::string_view text, std::size_t pos);
 // exactly which bytes are text.
 std::size_t wellFormedLength(std::string_view text, std::size_t pos);
 
+// Whether the whole text is well-formed UTF-8.
+bool isWellFormed(std::string_view text);
+
 std::size_t countCodePoints(std::string_view text);
 
 // The code point of one whole sequence (isSingleCodePoint holds).

@@ -60,6 +60,9 @@ const YearModel& currentYearModel();
 
 // 1 January 2016, 00:00:00: its day number and as a date-time value.
 inline constexpr std::int64_t kCalendarStartDay = 42'370;
+// The calendar year of the model year: a date read back without a year lies in it, and a
+// two-digit year is the one nearest to it.
+inline constexpr int kModelCalendarYear = 2016;
 inline constexpr double kCalendarStart = static_cast<double>(kCalendarStartDay);
 inline constexpr std::int64_t kSecondsPerDay = 86'400;
 // The model year has 365 days, whatever the calendar year: it ends at midnight before 31.12.2016.

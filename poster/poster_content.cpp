@@ -19,8 +19,15 @@ constexpr std::int64_t kMinute = 60;
 constexpr std::int64_t kHour = 3'600;
 constexpr std::int64_t kDay = kSecondsPerDay;
 
+// Text from locale data is shown as text: control characters, which mean nothing on a poster and
+// which an SVG file cannot even hold, show as the replacement character.
 QString q(const std::string& text) {
-    return QString::fromStdString(text);
+    QString shown = QString::fromStdString(text);
+    for (QChar& c : shown) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0xFFFE || u == 0xFFFF) c = QChar(0xFFFD);
+    }
+    return shown;
 }
 
 QString formatted(const std::string& pattern, std::int64_t second,

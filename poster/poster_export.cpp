@@ -2,6 +2,8 @@
 // write through a QSaveFile, so that a full disk never leaves a cut-off poster behind.
 #include "poster/poster_export.h"
 
+#include <sys/mman.h>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QFileInfo>
@@ -11,7 +13,14 @@
 #include <QSaveFile>
 #include <QSvgGenerator>
 
+#include <QThread>
+#include <new>
+#include <system_error>
+#include <thread>
+#include <vector>
+
 #include "poster/poster_painter.h"
+#include "poster/temporary_file_guard.h"
 
 namespace aeon::poster {
 namespace {
@@ -22,24 +31,77 @@ namespace {
             .toStdString());
 }
 
+const QString kNoRoom = QStringLiteral(
+    "Für das Zeichnen fehlt Arbeitsspeicher oder es lassen sich keine Threads mehr starten.");
+
+// Qt's raster painting hands parts of a fill to helper threads and waits for them; a helper that
+// cannot start leaves it waiting for ever. So helpers that cannot start now are refused here.
+// Their stacks, kept by the C library for reuse, are then at hand for Qt's own helpers.
+bool helperThreadsStart() {
+    const auto count = static_cast<std::size_t>(std::max(2, QThread::idealThreadCount()));
+    std::vector<std::thread> helpers;
+    helpers.reserve(count);
+    bool started = true;
+    try {
+        while (helpers.size() < count) helpers.emplace_back([] {});
+    } catch (const std::system_error&) {
+        started = false;
+    }
+    for (std::thread& helper : helpers) helper.join();
+    return started;
+}
+
+// Drawing takes more than it asks for at once (the PDF is put together at its end, helper
+// threads need stacks), and running out in the middle of it cannot always be caught: without
+// this much free address space the poster is refused before drawing begins.
+bool roomToDraw() {
+    constexpr std::size_t kRoom = std::size_t{64} << 20;
+    void* room =
+        ::mmap(nullptr, kRoom, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (room == MAP_FAILED) return false;
+    ::munmap(room, kRoom);
+    return true;
+}
+
+// Why a file cannot be opened, said in German and without Qt's English texts.
+QString openFailure(const QString& path) {
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.exists()) return QStringLiteral("Den Ordner gibt es nicht.");
+    if (!folder.isDir()) return QStringLiteral("Der Ordner ist eine Datei.");
+    if (target.exists() && !target.isWritable())
+        return QStringLiteral("Die vorhandene Datei ist schreibgeschützt.");
+    if (!folder.isWritable()) return QStringLiteral("In den Ordner darf nicht geschrieben werden.");
+    return QStringLiteral("Die Datei lässt sich nicht anlegen.");
+}
+
 void paintScaled(QPaintDevice& device, double deviceWidth, const PosterContent& content,
                  const PosterLayout& layout, const PageFormat& page) {
     QPainter painter(&device);
     const double scale = deviceWidth / page.size.width();
     painter.scale(scale, scale);
     paintPoster(painter, content, layout, page);
+    // Ended here, not in the destructor: the PDF is put together at the end, and running out of
+    // memory there must reach the caller as an exception instead of ending the program.
+    painter.end();
 }
 
 }  // namespace
 
-void writePoster(const QString& path, PosterFormat format, Paper paper,
-                 const PosterContent& content) {
+namespace {
+
+QByteArray renderPoster(const QString& path, PosterFormat format, Paper paper,
+                        const PosterContent& content) {
     const PageFormat page = paperFormat(paper);
     const PosterLayout layout =
         layoutPoster(content, page, fontMeasure(page),
                      {Level::Year, Level::December, Level::LastDay, Level::LastMinutes});
 
     if (QFileInfo(path).isDir()) fail(path, QStringLiteral("Das ist ein Ordner."));
+    // An SVG is written as text, without raster painting and its helpers.
+    if (format != PosterFormat::Svg && (!roomToDraw() || !helperThreadsStart())) {
+        fail(path, kNoRoom);
+    }
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -70,6 +132,7 @@ void writePoster(const QString& path, PosterFormat format, Paper paper,
             const QSize pixels(qRound(millimetres.width() / 25.4 * kPngDotsPerInch),
                                qRound(millimetres.height() / 25.4 * kPngDotsPerInch));
             QImage image(pixels, QImage::Format_RGB32);
+            if (image.isNull()) fail(path, kNoRoom);
             image.fill(Qt::white);
             const int dotsPerMetre = qRound(kPngDotsPerInch / 0.0254);
             image.setDotsPerMeterX(dotsPerMetre);
@@ -80,20 +143,34 @@ void writePoster(const QString& path, PosterFormat format, Paper paper,
         }
     }
     buffer.close();
+    return bytes;
+}
+
+}  // namespace
+
+void writePoster(const QString& path, PosterFormat format, Paper paper,
+                 const PosterContent& content) {
+    QByteArray bytes;
+    try {
+        bytes = renderPoster(path, format, paper, content);
+    } catch (const std::bad_alloc&) {
+        fail(path, kNoRoom);
+    }
 
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) fail(path, file.errorString());
+    if (!file.open(QIODevice::WriteOnly)) fail(path, openFailure(path));
+    // Removed again should the program be ended while it is written; a replaced file keeps its
+    // permissions.
+    const TemporaryFileGuard guard(file.handle(), path);
     // A full disk or a file-size limit can cut a write short without an error of its own.
     if (file.write(bytes) != bytes.size() || !file.flush() ||
         file.error() != QFileDevice::NoError) {
-        const QString reason =
-            file.error() != QFileDevice::NoError
-                ? file.errorString()
-                : QStringLiteral("Es ließ sich nicht alles schreiben (Platte voll?).");
         file.cancelWriting();
-        fail(path, reason);
+        fail(path, QStringLiteral("Es ließ sich nicht alles schreiben (Platte voll?)."));
     }
-    if (!file.commit()) fail(path, file.errorString());
+    if (!file.commit()) {
+        fail(path, QStringLiteral("Die fertige Datei ließ sich nicht an ihren Platz bringen."));
+    }
 }
 
 }  // namespace aeon::poster

@@ -51,6 +51,45 @@ PageFormat paperFromPoints(QSizeF millimetres, double marginMm, double RoleSizes
     return format;
 }
 
+// A text wider than `maxWidth` is cut at its end and marked with "…": locale texts of any length
+// must not push a label off the page (the calendar window's tooltips keep the whole text).
+QString fitted(TextRole role, const QString& text, double maxWidth, const TextMeasure& measure) {
+    if (measure(role, text).width <= maxWidth) return text;
+    const QString ellipsis(QChar(0x2026));
+    qsizetype low = 0;
+    qsizetype high = text.size();
+    while (low < high) {  // the longest start that fits with the ellipsis
+        const qsizetype middle = (low + high + 1) / 2;
+        if (measure(role, text.left(middle) + ellipsis).width <= maxWidth) {
+            low = middle;
+        } else {
+            high = middle - 1;
+        }
+    }
+    if (low > 0 && text.at(low - 1).isHighSurrogate()) --low;
+    return text.left(low) + ellipsis;
+}
+
+// The content with every text cut to what can fit: a line's title or the title of the whole to
+// the page's width; an event's age and date-time, which come from locale data, to the width of
+// the widest event name (the program's own texts) or a quarter of the page, whichever is wider.
+PosterContent fittedContent(PosterContent content, double width, const TextMeasure& measure) {
+    content.title = fitted(TextRole::Title, content.title, width, measure);
+    content.scale = fitted(TextRole::Scale, content.scale, width, measure);
+    for (TimeLine& line : content.lines) {
+        line.title = fitted(TextRole::LineTitle, line.title, width, measure);
+    }
+    double labelWidth = width / 4;
+    for (const PosterEvent& event : content.events) {
+        labelWidth = std::max(labelWidth, measure(TextRole::EventName, event.name).width);
+    }
+    for (PosterEvent& event : content.events) {
+        event.age = fitted(TextRole::EventDetail, event.age, labelWidth, measure);
+        event.when = fitted(TextRole::EventDetail, event.when, labelWidth, measure);
+    }
+    return content;
+}
+
 // Labels of one time line, in coordinates where the bar's top edge is y = 0.
 struct LinePlacement {
     std::vector<EventLabel> labels;
@@ -129,7 +168,7 @@ constexpr std::size_t kOwnFootColumns = 5;
 
 // The layout with `footRows` lines of foot kept free (used with own events only); `neededRows`
 // tells how many the foot turned out to need.
-PosterLayout layoutWithFoot(const PosterContent& content, const PageFormat& page,
+PosterLayout layoutWithFoot(const PosterContent& fullContent, const PageFormat& page,
                             const TextMeasure& measure, const std::vector<Level>& shown,
                             std::size_t footRows, std::size_t& neededRows) {
     PosterLayout layout;
@@ -139,6 +178,7 @@ PosterLayout layoutWithFoot(const PosterContent& content, const PageFormat& page
                           0.9 * detailHeight};
     const double left = page.margin;
     const double right = page.size.width() - page.margin;
+    const PosterContent content = fittedContent(fullContent, right - left, measure);
     auto place = [&layout, &measure](TextRole textRole, const QString& text, QPointF at) {
         const TextExtent extent = measure(textRole, text);
         const QRectF box(at, QSizeF(extent.width, extent.height));

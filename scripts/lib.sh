@@ -75,3 +75,29 @@ stop_desktop_session() {
   for ((k = ${#session_pids[@]} - 1; k >= 0; k--)); do kill "${session_pids[k]}" 2>/dev/null; done
   session_pids=()
 }
+
+# compile_locale DIR NAME CHARMAP: compiles the LC_NUMERIC and LC_TIME sections on standard input,
+# with the POSIX locale's other categories, into DIR/NAME, for a test's own LOCPATH.
+compile_locale() {
+  local source
+  source=$(mktemp)
+  {
+    for category in LC_CTYPE LC_COLLATE LC_MONETARY LC_MESSAGES; do
+      printf '%s\ncopy "POSIX"\nEND %s\n' "$category" "$category"
+    done
+    cat
+  } >"$source"
+  # Warnings about the categories left out are expected; the locale is usable when it exists.
+  localedef -c -i "$source" -f "$3" "$1/$2" >/dev/null 2>&1
+  rm -f "$source"
+  [ -d "$1/$2" ]
+}
+
+# locale_string TEXT: TEXT (UTF-8) as a locale source string of <Uxxxx> symbols, which can hold
+# any character, control characters included.
+locale_string() {
+  printf '"'
+  printf '%s' "$1" | iconv -f UTF-8 -t UTF-32BE | od -An -v -tx1 | tr -s ' \n' '\n\n' |
+    grep -v '^$' | paste -d '' - - - - | while read -r hex; do printf "<U%s>" "${hex#0000}"; done
+  printf '"'
+}

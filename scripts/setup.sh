@@ -21,6 +21,7 @@ if [ "${1:-}" = "--for-tests" ]; then
     poppler-utils libxml2-utils python3-pyatspi at-spi2-core dbus-daemon dbus-x11
     weston mutter xwayland qt6-wayland qt6-gtk-platformtheme gnome-themes-extra
     python3-icalendar
+    faketime util-linux
   )
   # The window's room, the locale mends and reading results back are tested under these
   # (locales-all provides them; generated only where it is missing).

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ui/result_room.h"
+
 namespace aeon::ui {
 namespace {
 
@@ -90,7 +92,8 @@ class FormLabelAccessible : public QAccessibleWidget, public QAccessibleTextInte
 
   private:
     const QLabel& label() const { return *static_cast<const QLabel*>(widget()); }
-    QString shown() const { return label().text(); }
+    // A result cut to the window's room is read whole.
+    QString shown() const { return wholeText(label()); }
 };
 
 // Qt's accessibility cache owns what a factory returns.

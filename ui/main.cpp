@@ -85,7 +85,7 @@ void TMainForm::connectHandlers() {
 void TMainForm::addCopyAction(QLabel& label) {
     auto* copy = new QAction(QStringLiteral("Kopieren"), &label);
     connect(copy, &QAction::triggered, &label,
-            [&label] { QGuiApplication::clipboard()->setText(label.text()); });
+            [&label] { QGuiApplication::clipboard()->setText(aeon::ui::wholeText(label)); });
     label.addAction(copy);
     label.setContextMenuPolicy(Qt::ActionsContextMenu);
 }
@@ -134,6 +134,7 @@ void TMainForm::ComboBox1Change() {
     // is emptied. Then Label16 to Label21, which is top to bottom.
     static constexpr std::array<std::size_t, 6> kEdit1To6 = {1, 2, 3, 4, 5, 0};
     for (const std::size_t n : kEdit1To6) rows_[n].edit->clear();
+    for (const Row& row : rows_) row.result->setToolTip({});  // a cut result's whole text
     for (const Row& row : rows_) setLabelText(*row.result, QString::fromLatin1(kNoResult));
     fitResults();
 }
@@ -148,7 +149,12 @@ void TMainForm::convertRow(std::size_t n) {
     const Row& row = rows_[n];
     // A failed conversion throws before the label is touched.
     const std::string result = aeon::ConvertAge(row.ageRow, row.edit->text().toStdString());
-    setLabelText(*row.result, QString::fromStdString(result));
+    // The window never grows past the screen's work area: beyond it the result is cut.
+    const int frameWidth = frameGeometry().width() - width();
+    const int room =
+        screen()->availableGeometry().width() - frameWidth - row.result->x() - resultMargin_;
+    aeon::ui::setFittedText(*row.result, QString::fromStdString(result), room);
+    setLabelText(*row.result, row.result->text());
     fitResults();
 }
 
@@ -203,6 +209,8 @@ bool TMainForm::handleButtonKey(QPushButton& button, const QKeyEvent& event) {
 
 void TMainForm::copyResultOf(const QPushButton& button) const {
     for (const Row& row : rows_) {
-        if (row.button == &button) QGuiApplication::clipboard()->setText(row.result->text());
+        if (row.button == &button) {
+            QGuiApplication::clipboard()->setText(aeon::ui::wholeText(*row.result));
+        }
     }
 }

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -17,6 +18,7 @@
 #include "app/crash_reporter.h"
 #include "app/error_dialog.h"
 #include "app/error_report.h"
+#include "app/log_files.h"
 #include "app/report_log.h"
 #include "core/errors.h"
 #include "core/regional_settings.h"
@@ -237,6 +239,58 @@ class CrashReporterTest : public QObject {
         reportConversionError();
         QCOMPARE(loggedWhileOpen, 1);
         QCOMPARE(loggedReports(), 1);
+    }
+
+    // Another copy of the program holds the log's lock: the dialog appears at once, the report
+    // goes to the log as soon as the lock is free, and the details then say so; one whose lock
+    // stays held goes to the fall-back folder, and the details name it.
+    void aBusyLogNeitherFreezesTheDialogNorSplitsTheLog() {
+        const QString fallbackLog =
+            dir.filePath(QStringLiteral("fallback")) + QStringLiteral("/aeonarium.elf");
+        const struct {
+            const char* name;
+            int holdMs;
+            const char* logHolding;  // "primary" or "fallback"
+        } cases[] = {{"freed while the dialog is open", 600, "primary"},
+                     {"held past the lock's patience", 11'000, "fallback"}};
+        for (const auto& c : cases) {
+            QFile::remove(logPath());
+            QFile::remove(fallbackLog);
+            auto held =
+                std::make_unique<aeon::app::logfiles::Lock>(logPath() + QStringLiteral(".lock"), 0);
+            QElapsedTimer clock;
+            qint64 shownAfter = -1;
+            QString detailsAtFirst;
+            QString detailsLater;
+            onDialog = [&](ErrorDialog& d) {
+                shownAfter = clock.elapsed();
+                detailsAtFirst = d.detailsView()->toPlainText();
+                QTimer::singleShot(c.holdMs, [&held] { held.reset(); });
+                QTRY_VERIFY_WITH_TIMEOUT(
+                    !d.detailsView()->toPlainText().startsWith(QStringLiteral("Der Bericht wird")),
+                    15'000);
+                detailsLater = d.detailsView()->toPlainText();
+                pressOk(d);
+            };
+            clock.start();
+            reportConversionError();
+            QVERIFY2(shownAfter >= 0 && shownAfter < 2'000, c.name);
+            QVERIFY2(detailsAtFirst.startsWith(QStringLiteral("Der Bericht wird in die "
+                                                              "Berichtsdatei geschrieben")),
+                     qPrintable(detailsAtFirst));
+            if (QString::fromLatin1(c.logHolding) == QLatin1String("primary")) {
+                QVERIFY2(detailsLater.startsWith(aeon::app::ReportLog::kReportHeader),
+                         qPrintable(detailsLater));
+                QCOMPARE(loggedReports(), 1);
+                QVERIFY(!QFile::exists(fallbackLog));
+            } else {
+                QVERIFY2(
+                    detailsLater.startsWith(QStringLiteral("Der Bericht steht in ") + fallbackLog),
+                    qPrintable(detailsLater));
+                QVERIFY(QFile::exists(fallbackLog));
+            }
+        }
+        QFile::remove(fallbackLog);
     }
 
     // Where the report can be written nowhere, the dialog still appears and its details say so.

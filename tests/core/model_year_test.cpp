@@ -47,6 +47,36 @@ TEST(ProcessModelYear, NamedOperationsChangeOnePartEach) {
     SelectYearModel(0);  // as the process starts
 }
 
+// What the program writes reads back to the same second whatever year the clock shows: a date
+// without a year lies in the model year, a two-digit year is the one nearest to it.
+TEST(ModelYear, ShortAndMissingYearsReadInTheModelYear) {
+    RegionalSettings dayFirstShort = RegionalSettings::german();
+    dayFirstShort.shortDatePattern = "dd/MM/yy";
+    dayFirstShort.dateSeparator = "/";
+    const RegionalSettings monthFirstShort = RegionalSettings::fallback();
+    constexpr std::int64_t k29Dec064359 = 363 * 86'400 + 6 * 3'600 + 43 * 60 + 59;
+    const struct {
+        const RegionalSettings* settings;
+        const char* text;
+        std::int64_t second;
+    } cases[] = {
+        {&dayFirstShort, "29/12/16 06:43:59", k29Dec064359},
+        {&dayFirstShort, "29/12 06:43:59", k29Dec064359},
+        {&dayFirstShort, "01/01/16", 0},
+        {&dayFirstShort, "31/12/15 23:59:59", -1},
+        {&dayFirstShort, "26/01/17 10:52:28", 391 * 86'400 + 10 * 3'600 + 52 * 60 + 28},
+        {&monthFirstShort, "12/29/16 6:43:59 am", k29Dec064359},
+        {&monthFirstShort, "12/29 6:43:59 am", k29Dec064359},
+    };
+    const RegionalSettings german = RegionalSettings::german();
+    const ModelYear year(0, german);
+    EXPECT_EQ(year.secondOfText("29.12 06:43:59").count(), k29Dec064359);
+    EXPECT_EQ(year.secondOfText("29.12.16 06:43:59").count(), k29Dec064359);
+    for (const auto& c : cases) {
+        EXPECT_EQ(ModelYear(0, *c.settings).secondOfText(c.text).count(), c.second) << c.text;
+    }
+}
+
 TEST(DatedEvent, PlacesEachEventThroughTheConversion) {
     const ModelYear year(0, RegionalSettings::german());
     const DatedEvent own =

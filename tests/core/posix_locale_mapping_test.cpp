@@ -39,7 +39,9 @@ TEST(PosixLocaleMapping, SlashesAndColonsStayLiteralUnlessTheyAreTheSeparator) {
 }
 
 TEST(PosixLocaleMapping, UnmappableDateFormatsFallBack) {
-    for (const char* format : {"%D", "%x", "%F", "%j.%Y", "%10d", "%_d", "%-e", "%-Y", "%d.%m.%"}) {
+    // Digits next to the fields would run into the day, month and year numbers.
+    for (const char* format : {"%D", "%x", "%F", "%j.%Y", "%10d", "%_d", "%-e", "%-Y", "%d.%m.%",
+                               "%d7%m7%Y", "%d.%m.%Y1", "2%d.%m.%Y"}) {
         EXPECT_EQ(datePatternFromDateFormat(format, ".", ":"), std::nullopt) << format;
     }
 }
@@ -146,6 +148,8 @@ TEST(PosixLocaleMapping, TwelveHourClockNeedsMarkerTexts) {
         {"%I:%M:%S %p", "", "PM", "hh:mm:ss AMPM"},
         {"%I:%M:%S %p", "AM", "", "hh:mm:ss AMPM"},
         {"%M", "am", "pm", "h:mm:ss AMPM"},
+        {"%I:%M:%S %p", "X", "X", "hh:mm:ss"},  // identical markers tell nothing apart
+        {"%p %I:%M:%S", "\u5348", "\u5348", "hh:mm:ss"},
     };
     for (const auto& c : cases) {
         PosixLocaleData data;
@@ -155,6 +159,81 @@ TEST(PosixLocaleMapping, TwelveHourClockNeedsMarkerTexts) {
         EXPECT_EQ(settingsFromPosixLocale(data).longTimePattern, c.longPattern)
             << c.timeFormat << " '" << c.am << "' '" << c.pm << "'";
     }
+}
+
+// Separators that would run into the numbers or the signs around them fall back as letters do;
+// blanks and hyphens, which real locales use between the fields of a date, stay there.
+TEST(PosixLocaleMapping, SeparatorsThatCannotSeparateFallBack) {
+    const struct {
+        const char* radix;
+        const char* dateFormat;
+        const char* timeFormat;
+        const char* decimal;
+        const char* date;
+        const char* time;
+    } cases[] = {
+        {"5", "%d5%m5%Y", "%H7%M7%S", ".", "/", ":"},             // digits
+        {"-", "%d+%m+%Y", "%H+%M+%S", ".", "/", ":"},             // signs
+        {"+", "%d-%m-%Y", "%H:%M:%S", ".", "-", ":"},             // the hyphen of dates stays
+        {" ", "%d %m %Y", "%H %M %S", ".", " ", " "},             // blanks stay between fields
+        {"\u00a0", "%d.%m.%Y", "%H:%M:%S", ".", ".", ":"},        // a no-break space
+        {"\x1b", "%d\x1b%m\x1b%Y", "%H\t%M\t%S", ".", "/", ":"},  // control characters
+        {"\u0085", "%d\u0085%m", "%H\x7f%M", ".", "/", ":"},      // C1 and DEL
+        {"e", "%d.%m.%Y", "%H:%M:%S", ".", ".", ":"},             // an exponent letter
+        {"\xff", "%d\xff%m", "%H:%M:%S", ".", "/", ":"},          // no valid text
+        {",", "%d.%m.%Y", "%H:%M:%S", ",", ".", ":"},
+        {"\u066b", "%d/%m/%Y", "%H:%M:%S", "\u066b", "/", ":"},
+    };
+    for (const auto& c : cases) {
+        PosixLocaleData data;
+        data.radixChar = c.radix;
+        data.dateFormat = c.dateFormat;
+        data.timeFormat = c.timeFormat;
+        const RegionalSettings s = settingsFromPosixLocale(data);
+        EXPECT_EQ(s.decimalSeparator, c.decimal) << c.dateFormat;
+        EXPECT_EQ(s.dateSeparator, c.date) << c.dateFormat;
+        EXPECT_EQ(s.timeSeparator, c.time) << c.timeFormat;
+    }
+}
+
+// A set of names in which two are alike, or one is no valid text, cannot name its months or days
+// when read back: the set takes the German names; sets that tell their members apart stay.
+TEST(PosixLocaleMapping, NamesThatCannotTellApartFallBackToGerman) {
+    PosixLocaleData data;
+    data.longMonthNames.fill("Mond");
+    data.shortMonthNames = {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l"};
+    data.longDayNames = {"S", "M", "T", "W", "T", "F", "S"};
+    data.shortDayNames = {"1", "2", "3", "4", "5", "6", "\xc3"};
+    const RegionalSettings s = settingsFromPosixLocale(data);
+    EXPECT_EQ(s.longMonthNames[0], "Januar");
+    EXPECT_EQ(s.longMonthNames[11], "Dezember");
+    EXPECT_EQ(s.shortMonthNames[0], "a");
+    EXPECT_EQ(s.shortMonthNames[11], "l");
+    EXPECT_EQ(s.longDayNames[0], "Sonntag");
+    EXPECT_EQ(s.longDayNames[1], "Montag");
+    EXPECT_EQ(s.shortDayNames[0], "1");
+    EXPECT_EQ(s.shortDayNames[6], "Sa");  // the one invalid name alone
+    PosixLocaleData clash;  // a locale name equal to the German name filled in beside it
+    clash.longMonthNames[4] = "Juni";
+    EXPECT_EQ(settingsFromPosixLocale(clash).longMonthNames[4], "Mai");
+}
+
+// Direction overrides and isolates in locale texts would reorder the whole result around them.
+TEST(PosixLocaleMapping, DirectionControlsAreDropped) {
+    PosixLocaleData data;
+    data.dateFormat = "\u202e%d.%m.%Y\u202c";
+    data.timeFormat = "%I:%M:%S %p";
+    data.amString = "\u2067AM\u2069";
+    data.pmString = "\u202dPM";
+    data.longMonthNames[0] = "\u202aJan\u202buar";
+    const RegionalSettings s = settingsFromPosixLocale(data);
+    EXPECT_EQ(s.shortDatePattern, "dd.MM.yyyy");
+    EXPECT_EQ(s.timeAMString, "AM");
+    EXPECT_EQ(s.timePMString, "PM");
+    EXPECT_EQ(s.longMonthNames[0], "Januar");
+    PosixLocaleData marks;  // marks that only set a direction stay: real locales use them
+    marks.amString = "\u200fص";
+    EXPECT_EQ(settingsFromPosixLocale(marks).timeAMString, "\u200fص");
 }
 
 }  // namespace

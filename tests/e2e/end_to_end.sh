@@ -299,5 +299,21 @@ check "a list file: the list stays as it was" cmp -s "$work/klasse.csv" "$work/k
 kill "$app_pid" 2>/dev/null
 wait "$app_pid" 2>/dev/null
 
+# Out of file handles: an error still shows its dialog and the program goes on (the report, which
+# could not be saved, is in the dialog's details); closing ends it normally.
+fresh_copy
+(cd "$work" && exec prlimit --nofile=8 env LC_ALL=de_DE.UTF-8 "$work/aeonarium" >/dev/null 2>&1) &
+app_pid=$!
+main_window=$(xdotool search --sync --onlyvisible --pid "$app_pid" --name '^AEONARIUM$' | head -1)
+xdotool windowactivate --sync "$main_window" 2>/dev/null
+enter_millions x
+dialog=$(wait_for_dialog)
+check "--nofile=8: the error shows its dialog" test -n "$dialog"
+xdotool key Return
+sleep 0.3
+check "--nofile=8: the program goes on" kill -0 "$app_pid"
+close_and_wait "$app_pid" "$main_window"
+check "--nofile=8: closing exits 0" test "$exit_code" -eq 0
+
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

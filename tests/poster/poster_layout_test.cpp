@@ -182,6 +182,47 @@ class PosterLayoutTest : public QObject {
         QCOMPARE(layout.panel.has_value(), model == 1);
     }
 
+    // Locale texts of any length: texts that cannot fit are cut with "…", and every text and label
+    // stays within the page's width.
+    void overlongLocaleTextsAreCutToFit_data() {
+        QTest::addColumn<int>("paper");
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("what");
+        for (const int model : {0, 1}) {
+            QTest::addRow("A3 model %d, month names", model) << int(Paper::A3) << model << "months";
+            QTest::addRow("A4 model %d, markers", model) << int(Paper::A4) << model << "markers";
+        }
+    }
+    void overlongLocaleTextsAreCutToFit() {
+        QFETCH(int, paper);
+        QFETCH(int, model);
+        QFETCH(QString, what);
+        aeon::RegionalSettings settings = aeon::RegionalSettings::german();
+        if (what == QLatin1String("months")) {
+            settings.shortDatePattern = "dd. mmmm yyyy";
+            for (std::string& name : settings.longMonthNames) name += std::string(5000, 'x');
+        } else {
+            settings.longTimePattern = "hh:mm:ss AMPM";
+            settings.timeAMString = std::string(2000, 'a');
+            settings.timePMString = std::string(2000, 'p');
+        }
+        const PageFormat page = paperFormat(static_cast<Paper>(paper));
+        const PosterContent content = posterContent(model, settings);
+        const PosterLayout layout = layoutPoster(content, page, fontMeasure(page), kAllLevels);
+        const auto across = [&layout](const QRectF& box) {
+            return box.left() >= 0 && box.right() <= layout.page.width();
+        };
+        for (const PlacedText& text : layout.texts) {
+            QVERIFY2(across(text.box), qPrintable(text.text.left(40) + describe(text.box)));
+        }
+        for (const EventLabel& label : layout.labels) QVERIFY(across(label.box));
+        QCOMPARE(layout.labels.size(), aeon::kFamousEvents.size());
+        const auto cut = std::count_if(layout.texts.begin(), layout.texts.end(), [](const auto& t) {
+            return t.text.endsWith(QChar(0x2026));
+        });
+        QVERIFY(cut >= 1);
+    }
+
     void eachLineMagnifiesTheEndOfTheOneAbove() {
         const PageFormat page = paperFormat(Paper::A3);
         const PosterContent content = famousContent(0, aeon::RegionalSettings::german());

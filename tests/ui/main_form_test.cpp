@@ -1,5 +1,6 @@
 // TMainForm driven through real key and mouse events on the offscreen platform.
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -7,8 +8,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QtTest>
 #include <memory>
+#include <string>
 
 #include "core/errors.h"
 #include "core/regional_settings.h"
@@ -331,6 +334,57 @@ class MainFormTest : public QObject, FormControls {
         QCOMPARE(button(1)->accessibleName(), QStringLiteral("Umrechnen: Millionen Jahre"));
         QCOMPARE(result(1)->accessibleDescription(), QStringLiteral("Ergebnis: Millionen Jahre"));
         QCOMPARE(edit(5)->accessibleName(), QStringLiteral("Vor … Jahren"));
+    }
+
+    // Locale texts of any length: the window stays inside the screen's work area, and a result
+    // that cannot fit is cut with "…" and offered whole in its tooltip, to the screen reader and
+    // to the copy command.
+    void longResultsNeverWidenPastTheScreen_data() {
+        QTest::addColumn<int>("model");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("expectedStart");
+        QTest::newRow("month name of 5000 characters")
+            << 0 << QStringLiteral("dd. mmmm yyyy") << QStringLiteral("29. Dezember");
+        QTest::newRow("after-noon text of 2000 characters")
+            << 1 << QStringLiteral("dd.mm.yyyy") << QStringLiteral("25.12.2016 04:14:24 PM");
+    }
+    void longResultsNeverWidenPastTheScreen() {
+        QFETCH(int, model);
+        QFETCH(QString, pattern);
+        QFETCH(QString, expectedStart);
+        aeon::RegionalSettings settings = aeon::RegionalSettings::german();
+        settings.shortDatePattern = pattern.toStdString();
+        settings.longMonthNames[11] = "Dezember" + std::string(5000, 'x');
+        settings.longTimePattern = "hh:mm:ss AMPM";
+        settings.timeAMString = "AM";
+        settings.timePMString = "PM" + std::string(2000, 'y');
+        aeon::setCurrentRegionalSettings(settings);
+        selector()->setCurrentIndex(model);
+        aeon::SelectYearModel(model);
+        enter(1, QStringLiteral("65"));
+        QTest::mouseClick(button(1), Qt::LeftButton);
+        QVERIFY(errors.isEmpty());
+        const QString whole = result(1)->toolTip();
+        QVERIFY(whole.startsWith(expectedStart));
+        QVERIFY(whole.size() > 200);  // the result text is cut at 256 characters
+        QVERIFY(result(1)->text().endsWith(QChar(0x2026)));
+        QVERIFY(whole.startsWith(result(1)->text().chopped(1)));
+        const QRect area = form->screen()->availableGeometry();
+        QVERIFY2(form->frameGeometry().width() <= area.width(),
+                 qPrintable(QString::number(form->frameGeometry().width())));
+        QVERIFY(result(1)->geometry().right() < form->width());
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(result(1));
+        QVERIFY(reader != nullptr);
+        QCOMPARE(reader->text(QAccessible::Name), whole);
+        button(1)->setFocus();
+        QTest::keyClick(button(1), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), whole);
+        // A short result again: shown whole, no tooltip, the window back to its designed width.
+        aeon::setCurrentRegionalSettings(aeon::RegionalSettings::german());
+        QTest::mouseClick(button(1), Qt::LeftButton);
+        QVERIFY(result(1)->toolTip().isEmpty());
+        QVERIFY(!result(1)->text().endsWith(QChar(0x2026)));
+        QCOMPARE(reader->text(QAccessible::Name), result(1)->text());
     }
 
     void rightClickOnAResultCopiesIt() {
