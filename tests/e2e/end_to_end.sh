@@ -302,9 +302,17 @@ wait "$app_pid" 2>/dev/null
 # Out of file handles: an error still shows its dialog and the program goes on (the report, which
 # could not be saved, is in the dialog's details); closing ends it normally.
 fresh_copy
-(cd "$work" && exec prlimit --nofile=8 env LC_ALL=de_DE.UTF-8 "$work/aeonarium" >/dev/null 2>&1) &
+# Descriptors the test runner leaves open would count against the limit: close them first, so
+# that the limit means the same under ctest as in a terminal.
+(cd "$work" && for fd in /proc/self/fd/*; do
+  n=${fd##*/}
+  [ "$n" -gt 2 ] && eval "exec $n>&-"
+done
+exec prlimit --nofile=8 env LC_ALL=de_DE.UTF-8 "$work/aeonarium" >/dev/null 2>&1) &
 app_pid=$!
-main_window=$(xdotool search --sync --onlyvisible --pid "$app_pid" --name '^AEONARIUM$' | head -1)
+main_window=$(timeout 20 xdotool search --sync --onlyvisible --pid "$app_pid" --name '^AEONARIUM$' |
+  head -1)
+check "--nofile=8: the window opens" test -n "$main_window"
 xdotool windowactivate --sync "$main_window" 2>/dev/null
 enter_millions x
 dialog=$(wait_for_dialog)

@@ -207,7 +207,7 @@ class PosterLayoutTest : public QObject {
             settings.timePMString = std::string(2000, 'p');
         }
         const PageFormat page = paperFormat(static_cast<Paper>(paper));
-        const PosterContent content = posterContent(model, settings);
+        const PosterContent content = famousContent(model, settings);
         const PosterLayout layout = layoutPoster(content, page, fontMeasure(page), kAllLevels);
         const auto across = [&layout](const QRectF& box) {
             return box.left() >= 0 && box.right() <= layout.page.width();
