@@ -12,6 +12,7 @@
 #include "core/errors.h"
 #include "core/event_list.h"
 #include "core/safe_text.h"
+#include "core/utf8.h"
 
 namespace aeon {
 namespace {
@@ -200,7 +201,7 @@ class ListReader {
             const std::string label(kColumnNames[c]);
             if (*columns_[c] >= fields_.size()) {
                 problem(recordLine_, label, "das Feld fehlt");
-            } else if (!isValidUtf8(fields_[*columns_[c]])) {
+            } else if (!utf8::isWellFormed(fields_[*columns_[c]])) {
                 problem(recordLine_, label,
                         "der Text ist kein gültiges UTF-8 (die Datei als UTF-8 speichern)");
             } else {

@@ -41,15 +41,6 @@ bool isControl(char32_t c) {
 
 }  // namespace
 
-bool isValidUtf8(std::string_view text) {
-    for (std::size_t pos = 0; pos < text.size();) {
-        const auto decoded = decode(text, pos);
-        if (!decoded) return false;
-        pos += decoded->length;
-    }
-    return true;
-}
-
 std::string neutralised(std::string_view text) {
     std::string safe;
     safe.reserve(text.size());

@@ -6,10 +6,6 @@
 
 namespace aeon {
 
-// Whether `text` is well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF),
-// by the strict reading of core/utf8.h.
-bool isValidUtf8(std::string_view text);
-
 // Line breaks and tabs become blanks, other control characters and invalid bytes U+FFFD, and
 // the bidirectional embeddings, overrides, isolates and marks are dropped: a name cannot reorder
 // or hide the dates printed beside it.

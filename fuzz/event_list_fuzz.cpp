@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/event_list.h"
-#include "core/safe_text.h"
+#include "core/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (reading.entries.size() > aeon::kMaxEvents) std::abort();
     for (const aeon::EventEntry& entry : reading.entries) {
-        if (entry.name.empty() || !aeon::isValidUtf8(entry.name) ||
-            !aeon::isValidUtf8(entry.source)) {
+        if (entry.name.empty() || !aeon::utf8::isWellFormed(entry.name) ||
+            !aeon::utf8::isWellFormed(entry.source)) {
             std::abort();
         }
         (void)aeon::eventAge(entry);  // a read entry's age always reads

@@ -11,6 +11,7 @@
 #include "core/locale_reader.h"
 #include "core/regional_settings.h"
 #include "core/safe_text.h"
+#include "core/utf8.h"
 
 namespace aeon {
 
@@ -216,9 +217,9 @@ TEST(EventList, NeutralisesControlAndDirectionCharacters) {
                           "d"),
               "a b c\uFFFDd");
     EXPECT_EQ(neutralised("\xFF"), "\uFFFD");
-    EXPECT_FALSE(isValidUtf8("\xC0\xAF"));      // overlong '/'
-    EXPECT_FALSE(isValidUtf8("\xED\xA0\x80"));  // a surrogate
-    EXPECT_TRUE(isValidUtf8("Gründung 🦕"));
+    EXPECT_FALSE(utf8::isWellFormed("\xC0\xAF"));      // overlong '/'
+    EXPECT_FALSE(utf8::isWellFormed("\xED\xA0\x80"));  // a surrogate
+    EXPECT_TRUE(utf8::isWellFormed("Gründung 🦕"));
 }
 
 // An own event falls where the window puts the same age in the same row.
