@@ -296,8 +296,13 @@ for _ in $(seq 50); do
 done
 check "a list file: the calendar opens beside the main window" test -n "$calendar" -a -n "$main_window"
 check "a list file: the list stays as it was" cmp -s "$work/klasse.csv" "$work/klasse.orig"
-kill "$app_pid" 2>/dev/null
-wait "$app_pid" 2>/dev/null
+# xdotool's name pattern also matches the calendar (its non-Latin-1 title is compound text), so
+# the main window is the one whose name is exactly the caption.
+for window in $(xdotool search --onlyvisible --pid "$app_pid" --name '^AEONARIUM$'); do
+  [ "$(xdotool getwindowname "$window")" = AEONARIUM ] && main_window=$window
+done
+close_and_wait "$app_pid" "$main_window"
+check "a list file: closing the main window ends the program with 0" test "$exit_code" -eq 0
 
 # Out of file handles: an error still shows its dialog and the program goes on (the report, which
 # could not be saved, is in the dialog's details); closing ends it normally.
