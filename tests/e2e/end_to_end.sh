@@ -304,6 +304,7 @@ done
 close_and_wait "$app_pid" "$main_window"
 check "a list file: closing the main window ends the program with 0" test "$exit_code" -eq 0
 
+if [ -z "${AEONARIUM_SANITIZED:-}" ]; then  # a sanitizer needs handles of its own
 # Out of file handles: an error still shows its dialog and the program goes on (the report, which
 # could not be saved, is in the dialog's details); closing ends it normally.
 fresh_copy
@@ -327,6 +328,7 @@ sleep 0.3
 check "--nofile=8: the program goes on" kill -0 "$app_pid"
 close_and_wait "$app_pid" "$main_window"
 check "--nofile=8: closing exits 0" test "$exit_code" -eq 0
+fi
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
