@@ -101,3 +101,19 @@ locale_string() {
     grep -v '^$' | paste -d '' - - - - | while read -r hex; do printf "<U%s>" "${hex#0000}"; done
   printf '"'
 }
+
+# stacking: the window manager's stacking order, bottom to top, as decimal window ids.
+# stacked_above UPPER LOWER: whether UPPER lies above LOWER; says the order where it does not.
+stacking() {
+  xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^.*# //; s/, /\n/g' |
+    while read -r id; do printf '%d\n' "$id"; done
+}
+stacked_above() {  # stacked_above UPPER LOWER
+  local order upper lower
+  order=$(stacking)
+  upper=$(grep -nxF "$1" <<<"$order" | cut -d: -f1)
+  lower=$(grep -nxF "$2" <<<"$order" | cut -d: -f1)
+  test -n "$upper" -a -n "$lower" && test "$upper" -gt "$lower" && return 0
+  echo "  stacking, bottom to top: $(tr '\n' ' ' <<<"$order")(wanted $1 above $2)"
+  return 1
+}

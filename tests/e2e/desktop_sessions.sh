@@ -86,19 +86,6 @@ wait_window() {  # wait_window PATTERN
 
 # --- X11: frame, stacking, geometry ------------------------------------------------------------
 
-stacking() {
-  xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^.*# //; s/, /\n/g' |
-    while read -r id; do printf '%d\n' "$id"; done
-}
-stacked_above() {  # stacked_above UPPER LOWER
-  local order upper lower
-  order=$(stacking)
-  upper=$(grep -nxF "$1" <<<"$order" | cut -d: -f1)
-  lower=$(grep -nxF "$2" <<<"$order" | cut -d: -f1)
-  test -n "$upper" -a -n "$lower" && test "$upper" -gt "$lower" && return 0
-  echo "  stacking, bottom to top: $(tr '\n' ' ' <<<"$order")(wanted $1 above $2)"
-  return 1
-}
 motif_lacks() {  # motif_lacks WINDOW FIELD MASK: the Motif hints' field (2 functions, 3 decorations)
   local value
   value=$(xprop -id "$1" _MOTIF_WM_HINTS | sed 's/.*= //' | cut -d, -f"$2" | tr -d ' ')

@@ -233,17 +233,6 @@ done
 
 # 8. The error dialog is stacked above the always-on-top main window when it opens and again after
 #    the main window is clicked, with the window in the middle of the screen or scaled up.
-stacking() {  # the window manager's stacking order, bottom to top, as decimal ids
-  xprop -root _NET_CLIENT_LIST_STACKING | sed 's/^.*# //; s/, /\n/g' |
-    while read -r id; do printf '%d\n' "$id"; done
-}
-stacked_above() {  # stacked_above UPPER LOWER
-  local order upper lower
-  order=$(stacking)
-  upper=$(grep -nxF "$1" <<<"$order" | cut -d: -f1)
-  lower=$(grep -nxF "$2" <<<"$order" | cut -d: -f1)
-  test -n "$upper" -a -n "$lower" && test "$upper" -gt "$lower"
-}
 wait_for_unactivated_dialog() {  # the dialog as the window manager placed it, untouched
   for _ in $(seq 50); do
     local d; d=$(dialog_window)
