@@ -19,7 +19,6 @@
 #include "core/regional_settings.h"
 #include "core/year_model.h"
 #include "ui/main.h"
-#include "ui/own_events_bar.h"
 
 namespace aeon::app {
 
@@ -56,7 +55,7 @@ int runProgram(int argc, char** argv, const std::function<void(QWidget&)>& mainW
         // opens with it once the event loop runs, so that a bad file's message can show.
         if (const QString list = argc > 1 ? QFile::decodeName(argv[1]) : QString();
             !list.isEmpty() && !list.startsWith(QChar('-'))) {
-            QTimer::singleShot(0, &form, [&form, list] { ui::openCalendarWithList(form, list); });
+            QTimer::singleShot(0, &form, [&form, list] { form.openCalendarWithList(list); });
         }
         const int code = application.exec();
         MainForm = nullptr;

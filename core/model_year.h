@@ -51,7 +51,10 @@ class ModelYear {
     // ConvertAge under this model and these settings.
     std::string convert(AgeRow row, std::string_view ageText) const;
 
-    // Reading back: the second a written date-time names, and the ages that fall on a second.
+    // Reading back: the second a date with an optional time names (short-date pattern, then
+    // the long-time pattern; two-digit and missing years read against the model's calendar
+    // year), and the ages that fall on a second. EConvertError for a text that is not a date and
+    // time, EInvalidOp for a second no age in years reaches.
     YearSecond secondOfText(std::string_view dateTimeText) const;
     AgeInterval agesAt(YearSecond second) const;
 

@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "core/age_text.h"
-#include "core/date_text.h"
 #include "core/errors.h"
 
 namespace aeon {
@@ -70,13 +69,6 @@ AgeInterval agesForYearSecond(const YearModel& model, std::int64_t second) {
     const std::int64_t youngestKey = firstKeyAtOrBelow(model, second) - 1;
     if (oldestKey <= youngestKey) throw EInvalidOp();
     return {second, valueOf(oldestKey), valueOf(youngestKey)};
-}
-
-AgeInterval reverseConvert(const YearModel& model, std::string_view dateTimeText,
-                           const RegionalSettings& settings, int presentYear) {
-    const DateTimeSeconds at = textToDateTimeSeconds(dateTimeText, settings, presentYear);
-    const std::int64_t second = (at.day - kCalendarStartDay) * kSecondsPerDay + at.secondOfDay;
-    return agesForYearSecond(model, second);
 }
 
 std::string readableAge(const AgeInterval& interval, const RegionalSettings& settings) {

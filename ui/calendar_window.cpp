@@ -1,4 +1,4 @@
-// The calendar window's controls and keys, and how the main window opens it.
+// The calendar window's controls and keys, and the saving of its poster.
 #include "ui/calendar_window.h"
 
 #include <QAction>
@@ -9,9 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
@@ -27,7 +25,6 @@
 #include "ui/display_text.h"
 #include "ui/handler_guard.h"
 #include "ui/own_events_bar.h"
-#include "ui/window_placement.h"
 
 namespace {
 
@@ -215,74 +212,3 @@ void CosmicCalendarWindow::saveAs() {
     }
     guardedRun([&] { saveTo(path); });
 }
-
-namespace aeon::ui {
-namespace {
-
-// Edit boxes take Ctrl+K for deleting to the line's end; in this form it opens the calendar.
-class CalendarKeyFilter : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::ShortcutOverride) {
-            const auto& key = static_cast<const QKeyEvent&>(*event);
-            if (key.key() == Qt::Key_K && key.modifiers() == Qt::ControlModifier) {
-                event->ignore();
-                return true;
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-}  // namespace
-
-void attachCosmicCalendar(QWidget& form, QComboBox& selector) {
-    auto* open = new QAction(QStringLiteral("Kosmischer Kalender…"), &form);
-    open->setObjectName(QStringLiteral("openCosmicCalendar"));
-    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    open->setShortcutContext(Qt::WindowShortcut);
-    form.addAction(open);
-    // Offered on the free area only: buttons, boxes and the selector pass a right click up to
-    // the form, and result labels have their own menu.
-    form.setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(&form, &QWidget::customContextMenuRequested, &form, [&form, open](QPoint at) {
-        if (form.childAt(at) != nullptr) return;
-        auto* menu = new QMenu(&form);
-        menu->setAttribute(Qt::WA_DeleteOnClose);
-        menu->addAction(open);
-        menu->popup(form.mapToGlobal(at));
-    });
-    auto* filter = new CalendarKeyFilter(&form);
-    for (QLineEdit* edit : form.findChildren<QLineEdit*>()) edit->installEventFilter(filter);
-
-    auto window = std::make_shared<QPointer<CosmicCalendarWindow>>();
-    QObject::connect(open, &QAction::triggered, &form, [&form, &selector, window] {
-        guardedRun([&] {
-            if (window->isNull()) {
-                *window = new CosmicCalendarWindow(&form);
-                // Where the main window, which stays on top, does not cover it, on its screen.
-                openBeside(*window->data(), form);
-            }
-            CosmicCalendarWindow* calendar = window->data();
-            if (calendar->modelYear().index() != aeon::yearModelIndex(selector.currentIndex()))
-                calendar->setModelYear(
-                    aeon::ModelYear(selector.currentIndex(), aeon::currentRegionalSettings()));
-            calendar->show();
-            calendar->raise();
-            calendar->activateWindow();
-        });
-    });
-    QObject::connect(&selector, &QComboBox::currentIndexChanged, &form, [window](int index) {
-        guardedRun([&] {
-            if (!window->isNull() && index >= 0) {
-                window->data()->setModelYear(
-                    aeon::ModelYear(index, aeon::currentRegionalSettings()));
-            }
-        });
-    });
-}
-
-}  // namespace aeon::ui

@@ -45,11 +45,3 @@ class CosmicCalendarWindow : public QWidget {
     QLabel* details_;
     aeon::ui::OwnEventsBar* own_;
 };
-
-namespace aeon::ui {
-
-// Ctrl+K and "Kosmischer Kalender…" in the context menu of the form's free area open the window,
-// which follows the model chosen in `selector`.
-void attachCosmicCalendar(QWidget& form, QComboBox& selector);
-
-}  // namespace aeon::ui

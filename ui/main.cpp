@@ -62,7 +62,7 @@ TMainForm::TMainForm(QWidget* parent, aeon::ui::SelectorKeys::Clock searchClock)
     }
     ui_->ComboBox1->installEventFilter(this);
     connectHandlers();
-    aeon::ui::attachCosmicCalendar(*this, *ui_->ComboBox1);
+    attachCalendar();
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         move(screen->geometry().topLeft());

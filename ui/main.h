@@ -1,6 +1,7 @@
 // Unit Main: TMainForm, the calculator's one window, and its single instance MainForm.
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "core/year_model.h"
 #include "ui/selector_keys.h"
 
+class CosmicCalendarWindow;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -40,6 +42,9 @@ class TMainForm : public QWidget {
     void Edit4Change();
     void Edit5Change();
 
+    // Opens the cosmic calendar, as Ctrl+K does, with the own events of the list at `path`.
+    void openCalendarWithList(const QString& path);
+
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -64,6 +69,8 @@ class TMainForm : public QWidget {
     static void addCopyAction(QLabel& label);
     bool handleButtonKey(QPushButton& button, const QKeyEvent& event);
     void copyResultOf(const QPushButton& button) const;
+    void attachCalendar();  // Ctrl+K, the context menu, and following the selector
+    void showCalendar();
 
     std::unique_ptr<Ui::TMainForm> ui_;
     std::array<Row, 6> rows_;
@@ -71,6 +78,7 @@ class TMainForm : public QWidget {
     int designWidth_ = 0;
     int resultMargin_ = 0;
     aeon::ui::SelectorKeys selectorKeys_;
+    QPointer<CosmicCalendarWindow> calendar_;
 };
 
 // The application's main window, once the application has created it.

@@ -243,11 +243,4 @@ void OwnEventsBar::updateListName() {
     listName_->setText(text);
 }
 
-void openCalendarWithList(QWidget& form, const QString& path) {
-    for (QAction* action : form.actions()) {
-        if (action->objectName() == QStringLiteral("openCosmicCalendar")) action->trigger();
-    }
-    if (auto* bar = form.findChild<OwnEventsBar*>()) bar->load(path);
-}
-
 }  // namespace aeon::ui

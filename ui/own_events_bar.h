@@ -58,7 +58,4 @@ class OwnEventsBar : public QWidget {
     QTimer* redraw_;
 };
 
-// Opens the cosmic calendar of the main window `form`, as Ctrl+K does, with the list at `path`.
-void openCalendarWithList(QWidget& form, const QString& path);
-
 }  // namespace aeon::ui

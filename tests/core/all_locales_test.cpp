@@ -13,6 +13,7 @@
 #include "core/date_text.h"
 #include "core/errors.h"
 #include "core/locale_reader.h"
+#include "core/model_year.h"
 #include "core/posix_locale_mapping.h"
 #include "core/reverse_conversion.h"
 #include "core/year_model.h"
@@ -95,8 +96,9 @@ TEST(AllLocales, EveryResultReadsBackAndItsAgeConvertsToTheSameText) {
                         EXPECT_EQ(shown.day, expected.day) << where << ": " << result;
                         EXPECT_EQ(shown.secondOfDay, expected.secondOfDay)
                             << where << ": " << result;
+                        const ModelYear year(m, settings);
                         const std::string readable =
-                            readableAge(reverseConvert(model, result, settings, 2026), settings);
+                            readableAge(year.agesAt(year.secondOfText(result)), settings);
                         const auto [namedRow, namedNumber] = namedAge(readable);
                         const std::string again =
                             ConvertAge(model, namedRow, namedNumber, settings);

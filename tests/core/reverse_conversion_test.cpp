@@ -14,6 +14,7 @@
 #include "core/date_text.h"
 #include "core/errors.h"
 #include "core/famous_events.h"
+#include "core/model_year.h"
 #include "core/number_text.h"
 
 namespace aeon {
@@ -76,26 +77,34 @@ TEST(ReverseConvert, EveryAgeInsideTheIntervalGivesBackItsSecond) {
 }
 
 TEST(ReverseConvert, ReadsDateAndTimeUnderTheSettings) {
-    const RegionalSettings german = RegionalSettings::german();
-    EXPECT_EQ(reverseConvert(model(0), "29.12.2016 06:43:59", german, 2026).second,
-              (42733 - 42370) * 86400 + 6 * 3600 + 43 * 60 + 59);
-    EXPECT_EQ(reverseConvert(model(0), "31.12.2016", german, 2026).second, 31'536'000);
-    EXPECT_EQ(reverseConvert(model(0), "1.1.2016 0:00", german, 2026).second, 0);
-    RegionalSettings us = german;
-    us.dateSeparator = "/";
-    us.shortDatePattern = "MM/dd/yyyy";
-    us.timeAMString = "AM";
-    us.timePMString = "PM";
-    EXPECT_EQ(reverseConvert(model(0), "12/29/2016 6:43:59 AM", us, 2026).second,
-              reverseConvert(model(0), "29.12.2016 06:43:59", german, 2026).second);
-    EXPECT_EQ(reverseConvert(model(0), "12/29/2016 6:43 pm", us, 2026).second,
-              (42733 - 42370) * 86400 + 18 * 3600 + 43 * 60);
-    EXPECT_EQ(reverseConvert(model(0), "12/29/2016 12:00 AM", us, 2026).second,
-              (42733 - 42370) * 86400);
+    const ModelYear german(0, RegionalSettings::german());
+    RegionalSettings usSettings = german.settings();
+    usSettings.dateSeparator = "/";
+    usSettings.shortDatePattern = "MM/dd/yyyy";
+    usSettings.timeAMString = "AM";
+    usSettings.timePMString = "PM";
+    const ModelYear us(0, usSettings);
+    const struct {
+        const ModelYear& year;
+        const char* text;
+        std::int64_t second;
+    } cases[] = {
+        {german, "29.12.2016 06:43:59", (42733 - 42370) * 86400 + 6 * 3600 + 43 * 60 + 59},
+        {german, "31.12.2016", 31'536'000},
+        {german, "1.1.2016 0:00", 0},
+        {us, "12/29/2016 6:43:59 AM", (42733 - 42370) * 86400 + 6 * 3600 + 43 * 60 + 59},
+        {us, "12/29/2016 6:43 pm", (42733 - 42370) * 86400 + 18 * 3600 + 43 * 60},
+        {us, "12/29/2016 12:00 AM", (42733 - 42370) * 86400},
+    };
+    for (const auto& c : cases) {
+        const YearSecond second = c.year.secondOfText(c.text);
+        EXPECT_EQ(second.count(), c.second) << c.text;
+        EXPECT_EQ(c.year.agesAt(second).second, c.second) << c.text;
+    }
     for (const char* bad : {"29.12.2016 25:00", "29.12.2016 6:60", "29.12.2016 x", "29.12.2016 6",
                             "29.12.2016 13:00 PM", "", "06:43:59"}) {
         try {
-            reverseConvert(model(0), bad, german, 2026);
+            german.secondOfText(bad);
             ADD_FAILURE() << "accepted " << bad;
         } catch (const EConvertError& e) {
             EXPECT_EQ(std::string(e.what()),
@@ -120,8 +129,8 @@ TEST(ReadableAge, TheRoundestAgeInTheLargestReadableUnit) {
         {0, "26.01.2017 10:52:28", "in 1 Milliarde Jahren"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(readableAge(reverseConvert(model(c.model), c.dateTime, german, 2026), german),
-                  c.expected)
+        const ModelYear year(c.model, german);
+        EXPECT_EQ(readableAge(year.agesAt(year.secondOfText(c.dateTime)), german), c.expected)
             << c.dateTime;
     }
 }
