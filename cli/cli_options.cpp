@@ -8,6 +8,7 @@
 
 #include "core/ascii.h"
 #include "core/errors.h"
+#include "core/ics_calendar.h"
 #include "poster/poster_file_types.h"
 
 namespace aeon::cli {
@@ -56,7 +57,7 @@ std::optional<int> parseYear(std::string_view text) {
         if (c < '0' || c > '9') return std::nullopt;
         year = year * 10 + (c - '0');
     }
-    if (year < 1 || year > 9998) return std::nullopt;
+    if (year < kFirstRealYear || year > kLastRealYear) return std::nullopt;
     return year;
 }
 
@@ -160,7 +161,9 @@ ParsedArguments parseArguments(int argc, const char* const* argv) {
         } else if (name == "--year") {
             options.icsYear = parseYear(value);
             if (!options.icsYear) {
-                result.error = "Unbekanntes Jahr / unknown year (1-9998): " + std::string(value);
+                result.error = "Unbekanntes Jahr / unknown year (" +
+                               std::to_string(kFirstRealYear) + "-" +
+                               std::to_string(kLastRealYear) + "): " + std::string(value);
                 return result;
             }
         } else if (name == "--events-file" && value.empty()) {

@@ -11,6 +11,11 @@
 
 namespace aeon {
 
+// The real years a calendar can be made for: the model year is a leap year, so its last events
+// reach into 1 January of the year after a common year, which must still be a calendar date.
+inline constexpr int kFirstRealYear = 1;
+inline constexpr int kLastRealYear = 9998;
+
 struct IcsCalendar {
     std::string text;                  // the whole file
     std::vector<std::string> leftOut;  // German lines naming each event that has no date there

@@ -9,6 +9,7 @@
 
 #include "core/calendar.h"
 #include "core/date_format.h"
+#include "core/safe_text.h"
 #include "core/year_model.h"
 
 namespace aeon::poster {
@@ -166,14 +167,18 @@ TimeLine lastMinutesLine(std::int64_t minutes, const RegionalSettings& settings)
 
 }  // namespace
 
+QString defaultTitle(const ModelYear& year) {
+    return QStringLiteral("Kosmischer Kalender – ") + q(std::string(year.info().selectorText));
+}
+
 PosterContent posterContent(const ModelYear& year, const std::vector<DatedEvent>& events,
                             const QString& title) {
     const RegionalSettings& settings = year.settings();
     const std::string_view span = year.info().selectorText;
     PosterContent content;
     content.spanText = QString::fromUtf8(span.data(), static_cast<qsizetype>(span.size()));
-    content.title =
-        title.isEmpty() ? QStringLiteral("Kosmischer Kalender – ") + content.spanText : title;
+    // A title of the user's own is shown as safely as an event's name.
+    content.title = title.isEmpty() ? defaultTitle(year) : q(neutralised(title.toStdString()));
     content.scale = scaleText(year.model(), settings);
     content.sourcesHeading = QStringLiteral("Quellen der Altersangaben");
 

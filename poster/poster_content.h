@@ -58,8 +58,11 @@ struct PosterContent {
     QString sourcesHeading;
 };
 
+// "Kosmischer Kalender – " and the span: the title unless the user gives one.
+QString defaultTitle(const ModelYear& year);
+
 // The calendar of the events (oldest first, each placed by the model year, as famousEventsIn
-// places them) in the year's formats. An empty title gives "Kosmischer Kalender – " and the span.
+// places them) in the year's formats. An empty title gives the default title.
 PosterContent posterContent(const ModelYear& year, const std::vector<DatedEvent>& events,
                             const QString& title = {});
 

@@ -127,7 +127,7 @@ void CosmicCalendarWindow::showEvent(QShowEvent* event) {
 void CosmicCalendarWindow::setModelYear(aeon::ModelYear year) {
     year_ = std::move(year);
     own_->setModelYear(year_);
-    canvas_->setContent(aeon::poster::posterContent(year_, own_->events()));
+    canvas_->setContent(aeon::poster::posterContent(year_, own_->events(), own_->title()));
     const auto& content = canvas_->content();
     setWindowTitle(content.title);
     for (std::size_t level = 0; level < aeon::poster::kLevelCount; ++level) {

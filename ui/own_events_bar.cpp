@@ -1,6 +1,8 @@
 // Own events in the calendar window: opening, dropping, editing and the built-in switch.
 #include "ui/own_events_bar.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -11,16 +13,20 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTimer>
 #include <QUrl>
+#include <QVBoxLayout>
 
 #include "core/atomic_file.h"
 #include "core/date_text.h"
 #include "core/event_list.h"
 #include "core/ics_calendar.h"
+#include "poster/poster_content.h"
 #include "ui/event_editor.h"
 #include "ui/file_choice.h"
 
@@ -47,6 +53,8 @@ OwnEventsBar::OwnEventsBar(QWidget& window, const ModelYear& year)
       year_(year),
       builtIn_(new QCheckBox(QStringLiteral("Eingebaute Ereignisse zeigen"), this)),
       listName_(new QLabel(this)),
+      title_(new QLineEdit(this)),
+      realYear_(new QSpinBox(this)),
       editor_(new EventEditor(year, this)),
       redraw_(new QTimer(this)) {
     setObjectName(QStringLiteral("ownEvents"));
@@ -54,6 +62,15 @@ OwnEventsBar::OwnEventsBar(QWidget& window, const ModelYear& year)
     builtIn_->setChecked(true);
     listName_->setObjectName(QStringLiteral("listName"));
     listName_->setTextFormat(Qt::PlainText);
+    title_->setObjectName(QStringLiteral("calendarTitle"));
+    title_->setPlaceholderText(poster::defaultTitle(year));
+    title_->setClearButtonEnabled(true);
+    realYear_->setObjectName(QStringLiteral("calendarYear"));
+    realYear_->setRange(kFirstRealYear, kLastRealYear);
+    realYear_->setValue(std::clamp(presentYear(), kFirstRealYear, kLastRealYear));
+    realYear_->setToolTip(
+        QStringLiteral("Das Jahr, in das die Ereignisse beim Export als Kalender "
+                       "fallen"));
     redraw_->setSingleShot(true);
     redraw_->setInterval(kRedrawDelayMs);
 
@@ -63,8 +80,10 @@ OwnEventsBar::OwnEventsBar(QWidget& window, const ModelYear& year)
     window.addAction(open);
     connect(open, &QAction::triggered, this, [this] { openList(); });
 
-    auto* layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* rows = new QVBoxLayout(this);
+    rows->setContentsMargins(0, 0, 0, 0);
+    auto* layout = new QHBoxLayout;
+    rows->addLayout(layout);
     auto addButton = [&](const char* name, const QString& text, auto action) {
         auto* button = new QPushButton(text, this);
         button->setObjectName(QString::fromLatin1(name));
@@ -80,6 +99,18 @@ OwnEventsBar::OwnEventsBar(QWidget& window, const ModelYear& year)
     addButton("exportCalendar", kExportTitle + QChar(0x2026), [this] { exportCalendar(); });
     layout->addWidget(listName_, 1);
     layout->addWidget(builtIn_);
+    // The title goes on the poster and names the calendar file; the year is where its events fall.
+    auto* titleRow = new QHBoxLayout;
+    rows->addLayout(titleRow);
+    const auto addLabelled = [&](const QString& text, QWidget* field, int stretch) {
+        auto* label = new QLabel(text, this);
+        label->setBuddy(field);
+        titleRow->addWidget(label);
+        titleRow->addWidget(field, stretch);
+    };
+    addLabelled(QStringLiteral("&Titel:"), title_, 1);
+    addLabelled(QStringLiteral("&Jahr im Kalender:"), realYear_, 0);
+    connect(title_, &QLineEdit::textChanged, this, [this] { redraw_->start(); });
 
     connect(builtIn_, &QCheckBox::toggled, this, [this] { emit eventsChanged(); });
     connect(editor_, &EventEditor::listChanged, this, [this] {
@@ -98,6 +129,7 @@ OwnEventsBar::OwnEventsBar(QWidget& window, const ModelYear& year)
 
 void OwnEventsBar::setModelYear(const ModelYear& year) {
     year_ = year;
+    title_->setPlaceholderText(poster::defaultTitle(year));
     editor_->setModelYear(year);
 }
 
@@ -111,6 +143,10 @@ std::vector<DatedEvent> OwnEventsBar::events() const {
 
 QString OwnEventsBar::listPath() const {
     return editor_->path();
+}
+
+QString OwnEventsBar::title() const {
+    return title_->text().trimmed();
 }
 
 bool OwnEventsBar::load(const QString& path) {
@@ -163,12 +199,12 @@ void OwnEventsBar::exportCalendar() {
     const QString path =
         askFileToSave(window(), kExportTitle, QStringLiteral("kosmischer-kalender.ics"),
                       QStringLiteral("iCalendar (*.ics)"), QStringLiteral("ics"));
-    if (!path.isEmpty()) exportTo(path, presentYear());
+    if (!path.isEmpty()) exportTo(path, realYear_->value());
 }
 
 bool OwnEventsBar::exportTo(const QString& path, int realYear) {
-    const IcsCalendar calendar =
-        icsCalendar(year_, events(), realYear, {}, QDateTime::currentSecsSinceEpoch());
+    const IcsCalendar calendar = icsCalendar(year_, events(), realYear, title().toStdString(),
+                                             QDateTime::currentSecsSinceEpoch());
     try {
         writeFileAtomically(QFile::encodeName(path).toStdString(), calendar.text);
     } catch (const FileWriteError& error) {

@@ -10,6 +10,8 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
+class QSpinBox;
 class QTimer;
 
 namespace aeon::ui {
@@ -30,15 +32,18 @@ class OwnEventsBar : public QWidget {
     // the own list, marked as own, in time order.
     std::vector<DatedEvent> events() const;
     QString listPath() const;
+    // The title typed for the poster and the calendar file; empty for the default title.
+    QString title() const;
 
     // Reads the list in place of the current one. A bad file is not loaded: a message names its
     // problems and the current list stays.
     bool load(const QString& path);
     void openList();  // asks for the file
     void showEditor();
-    void exportCalendar();  // asks for the file; the current year
-    // Writes what the calendar shows as an iCalendar file for `realYear`, whole or not at all;
-    // says which events have no date there. A message and false when it cannot be written.
+    void exportCalendar();  // asks for the file; the year chosen in the bar
+    // Writes what the calendar shows, under the title, as an iCalendar file for `realYear`,
+    // whole or not at all; says which events have no date there. A message and false when it
+    // cannot be written.
     bool exportTo(const QString& path, int realYear);
     EventEditor& editor() const { return *editor_; }
 
@@ -54,6 +59,8 @@ class OwnEventsBar : public QWidget {
     ModelYear year_;
     QCheckBox* builtIn_;
     QLabel* listName_;
+    QLineEdit* title_;
+    QSpinBox* realYear_;
     EventEditor* editor_;
     QTimer* redraw_;
 };

@@ -475,6 +475,44 @@ class OwnEventsTest : public QObject {
         QCOMPARE(own.count("BEGIN:VEVENT"), 2);
         QVERIFY(!own.contains("Dinosaurier"));
     }
+
+    void titleAndYearTypedInTheBarGoOnPosterAndCalendar() {
+        openWithCtrlO(writeFile(dir, "klasse.csv", kClassList));
+        auto* title = part<QLineEdit>("calendarTitle");
+        QCOMPARE(title->placeholderText(), QStringLiteral("Kosmischer Kalender – ") +
+                                               form->findChild<QComboBox*>()->currentText());
+        // Alt+T and Alt+J reach the fields from the keyboard.
+        QTest::keyClick(calendar(), Qt::Key_T, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), title);
+        typeText(title, QStringLiteral("Klasse 7b: Unser kosmischer Kalender"));
+        QTest::keyClick(calendar(), Qt::Key_J, Qt::AltModifier);
+        QWidget* year = part<QWidget>("calendarYear");
+        QTRY_VERIFY(QApplication::focusWidget() == year ||
+                    year->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(year, Qt::Key_A, Qt::ControlModifier);
+        typeText(year, QStringLiteral("2024"));
+        // The picture takes the title once typing pauses.
+        QTRY_COMPARE(calendar()->windowTitle(),
+                     QStringLiteral("Klasse 7b: Unser kosmischer Kalender"));
+        const QString path = dir.filePath(QStringLiteral("titel.ics"));
+        answerFileQuestion(path);
+        QTest::mouseClick(part<QPushButton>("exportCalendar"), Qt::LeftButton);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray ics = file.readAll();
+        QVERIFY2(ics.contains("X-WR-CALNAME:Klasse 7b: Unser kosmischer Kalender"),
+                 ics.constData());
+        // 2024 is a leap year, as the model year: the Alps fall on the same day and second.
+        QVERIFY2(ics.contains("DTSTART:20241229T064359"), ics.constData());
+        const QString poster = dir.filePath(QStringLiteral("titel.svg"));
+        QVERIFY(calendar()->saveTo(poster));
+        QFile svg(poster);
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        QVERIFY(svg.readAll().contains("Klasse 7b: Unser kosmischer Kalender"));
+        // Emptied, the default title is back.
+        title->clear();
+        QTRY_COMPARE(calendar()->windowTitle(), title->placeholderText());
+    }
 };
 
 QTEST_MAIN(OwnEventsTest)
