@@ -15,11 +15,11 @@ std::optional<std::vector<EventEntry>> ownEntries(const Options& options, std::o
     if (options.eventsFile.empty()) return std::vector<EventEntry>{};
     const EventListReading reading = readEventListFile(options.eventsFile);
     if (reading.problems.empty()) return reading.entries;
-    for (std::size_t i = 0; i < reading.problems.size() && i < kShownProblems; ++i) {
+    for (std::size_t i = 0; i < reading.problems.size() && i < kProblemsShown; ++i) {
         err << escapeField(reading.problems[i]) << '\n';
     }
-    if (reading.problems.size() > kShownProblems) {
-        err << "… und " << reading.problems.size() - kShownProblems << " weitere Probleme\n";
+    if (const std::string more = moreProblemsLine(reading.problems.size()); !more.empty()) {
+        err << more << " Probleme\n";
     }
     err << "Nichts geschrieben: die Ereignisliste hat " << reading.problems.size()
         << (reading.problems.size() == 1 ? " Problem.\n" : " Probleme.\n");

@@ -11,11 +11,8 @@
 
 namespace aeon::cli {
 
-// A bad list prints this many problems, then how many more there are.
-inline constexpr std::size_t kShownProblems = 20;
-
 // The events a command shows, in time order: the built-in ones unless --only-own, and those of
-// --events-file. Without a value every problem (up to kShownProblems) has gone to `err`.
+// --events-file. Without a value every problem (up to kProblemsShown) has gone to `err`.
 std::optional<std::vector<DatedEvent>> chosenEvents(const Options& options, const ModelYear& year,
                                                     std::ostream& err);
 

@@ -117,4 +117,9 @@ std::vector<DatedEvent> datedEvents(const ModelYear& year, const std::vector<Eve
     return events;
 }
 
+std::string moreProblemsLine(std::size_t total) {
+    if (total <= kProblemsShown) return {};
+    return "… und " + std::to_string(total - kProblemsShown) + " weitere";
+}
+
 }  // namespace aeon

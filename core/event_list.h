@@ -30,6 +30,11 @@ struct EventListReading {
 inline constexpr std::size_t kMaxEventLineBytes = 64 * 1024;
 inline constexpr std::size_t kMaxEvents = 10'000;
 
+// A message names the first problems of a list; a line says how many more there are.
+inline constexpr std::size_t kProblemsShown = 20;
+// "… und 3 weitere" for `total` problems, or empty when all of them are shown.
+std::string moreProblemsLine(std::size_t total);
+
 // Reads a list whose header names the columns Ereignis, Alter, Einheit and optionally Quelle (any
 // order, any case), separated by ';', ',' or a tab as the header shows. Never throws on bad input:
 // every line that cannot be read is left out and named in `problems`.

@@ -28,7 +28,6 @@ namespace {
 
 const QString kTitle = QStringLiteral("Eigene Ereignisse");
 const QString kFilter = QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)");
-constexpr int kProblemsShown = 20;
 constexpr int kShownCharacters = 120;
 
 QString q(std::string_view text) {
@@ -275,11 +274,15 @@ bool EventEditor::saveAs() {
 bool EventEditor::saveTo(const QString& path) {
     // A row that could not be read back is not written: the file would no longer open.
     QStringList problems;
+    std::size_t unreadable = 0;
     for (int row = 0; row < table_->rowCount(); ++row) {
         const PlacedEntry placed = placeEntry(year_, entryAt(row));
-        if (!placed.event && problems.size() < kProblemsShown) {
+        if (!placed.event && ++unreadable <= kProblemsShown) {
             problems << QStringLiteral("Zeile %1: %2").arg(row + 1).arg(placed.problem);
         }
+    }
+    if (const std::string more = moreProblemsLine(unreadable); !more.empty()) {
+        problems << QString::fromStdString(more);
     }
     QString failure;
     if (!problems.isEmpty()) {

@@ -35,7 +35,6 @@ namespace {
 
 const QString kOpenTitle = QStringLiteral("Ereignisse öffnen");
 const QString kExportTitle = QStringLiteral("Als Kalender exportieren");
-constexpr int kProblemsShown = 20;
 // Typing redraws the calendar once it pauses for this long.
 constexpr int kRedrawDelayMs = 150;
 
@@ -170,10 +169,10 @@ bool OwnEventsBar::load(const QString& path) {
         }
     }
     if (!problems.isEmpty()) {
-        const qsizetype total = problems.size();
+        const auto total = static_cast<std::size_t>(problems.size());
         if (total > kProblemsShown) {
             problems.resize(kProblemsShown);
-            problems << QStringLiteral("… und %1 weitere").arg(total - kProblemsShown);
+            problems << QString::fromStdString(moreProblemsLine(total));
         }
         QMessageBox::warning(
             window(), kOpenTitle,
@@ -213,13 +212,11 @@ bool OwnEventsBar::exportTo(const QString& path, int realYear) {
     }
     if (!calendar.leftOut.empty()) {
         QStringList lines;
-        for (const std::string& line : calendar.leftOut) {
-            if (lines.size() == kProblemsShown) {
-                lines << QStringLiteral("… und %1 weitere")
-                             .arg(calendar.leftOut.size() - kProblemsShown);
-                break;
-            }
-            lines << QString::fromStdString(line);
+        for (std::size_t i = 0; i < calendar.leftOut.size() && i < kProblemsShown; ++i) {
+            lines << QString::fromStdString(calendar.leftOut[i]);
+        }
+        if (const std::string more = moreProblemsLine(calendar.leftOut.size()); !more.empty()) {
+            lines << QString::fromStdString(more);
         }
         QMessageBox::information(window(), kExportTitle, lines.join('\n'));
     }

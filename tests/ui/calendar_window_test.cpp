@@ -26,22 +26,12 @@
 
 using aeon::poster::Level;
 
-class CalendarWindowTest : public QObject {
+class CalendarWindowTest : public QObject, public FormControls {
     Q_OBJECT
 
   private:
-    std::unique_ptr<TMainForm> form;
     QStringList errors;
 
-    CosmicCalendarWindow* calendar() const {
-        return form->findChild<CosmicCalendarWindow*>(QStringLiteral("CosmicCalendar"));
-    }
-    template <typename T>
-    T* part(const char* name) const {
-        T* widget = calendar()->findChild<T*>(QString::fromLatin1(name));
-        if (widget == nullptr) qFatal("no part %s", name);
-        return widget;
-    }
     CalendarCanvas* canvas() const { return part<CalendarCanvas>("canvas"); }
     QLabel* details() const { return part<QLabel>("details"); }
 

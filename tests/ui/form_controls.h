@@ -1,5 +1,5 @@
-// The main window's controls by their designer names, and an error hook that collects, for the
-// window tests.
+// The main window's controls by their designer names, the calendar's parts, and an error hook that
+// collects, for the window tests.
 #pragma once
 
 #include <QComboBox>
@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "core/errors.h"
+#include "ui/calendar_window.h"
 #include "ui/handler_guard.h"
 #include "ui/main.h"
 
@@ -45,6 +46,17 @@ class FormControls {
     QPushButton* button(int row) const { return child<QPushButton>(kRows[row].button); }
     QLabel* result(int row) const { return child<QLabel>(kRows[row].result); }
     QComboBox* selector() const { return child<QComboBox>("ComboBox1"); }
+
+    // The cosmic calendar, once the form has opened it, and its parts by name.
+    CosmicCalendarWindow* calendar() const {
+        return form->findChild<CosmicCalendarWindow*>(QStringLiteral("CosmicCalendar"));
+    }
+    template <typename T>
+    T* part(const char* name) const {
+        T* widget = calendar()->findChild<T*>(QString::fromLatin1(name));
+        if (widget == nullptr) qFatal("no part %s", name);
+        return widget;
+    }
 };
 
 // Routes every handler error into `errors` as "Kind: message" (or the bare message of an error

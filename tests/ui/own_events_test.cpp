@@ -104,23 +104,13 @@ QString writeFile(const QTemporaryDir& dir, const char* name, const QByteArray& 
 
 }  // namespace
 
-class OwnEventsTest : public QObject {
+class OwnEventsTest : public QObject, public FormControls {
     Q_OBJECT
 
   private:
-    std::unique_ptr<TMainForm> form;
     QStringList errors;
     QTemporaryDir dir;
 
-    CosmicCalendarWindow* calendar() const {
-        return form->findChild<CosmicCalendarWindow*>(QStringLiteral("CosmicCalendar"));
-    }
-    template <typename T>
-    T* part(const char* name) const {
-        T* widget = calendar()->findChild<T*>(QString::fromLatin1(name));
-        if (widget == nullptr) qFatal("no part %s", name);
-        return widget;
-    }
     OwnEventsBar* bar() const { return part<OwnEventsBar>("ownEvents"); }
     EventEditor* editor() const { return part<EventEditor>("EventEditor"); }
     QTableWidget* table() const { return part<QTableWidget>("eventTable"); }
