@@ -11,8 +11,8 @@ build=${2:-build/default}
 cli=$build/cli/aeonarium-cli
 input=$build/batch-input.tsv
 small=$build/batch-input-tenth.tsv
-[ -s "$input" ] || bench/batch_input.sh 1000000 >"$input"
-[ -s "$small" ] || bench/batch_input.sh 100000 >"$small"
+[ "$input" -nt bench/batch_input.sh ] || bench/batch_input.sh 1000000 >"$input"
+[ "$small" -nt bench/batch_input.sh ] || bench/batch_input.sh 100000 >"$small"
 lines=$(wc -l <"$input")
 
 export LC_ALL=C

@@ -5,6 +5,7 @@
 # five locales.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib.sh
 count=${1:-4000}
 
 cmake --preset core-only >/dev/null
@@ -12,14 +13,10 @@ cmake --build --preset core-only -j2 --target aeonarium-cli
 
 cases=build/cross-cases.tsv
 mix=build/cross-mix.txt
-# Deterministic cases: every model and row, integers, decimals (point and comma), exponents,
-# signs, blanks, overflow and junk. The generator is the minimal standard generator
-# (seed * 48271 mod 2^31 - 1): every product stays below 2^47, so awk's doubles hold it exactly
-# and every awk gives the same cases. The mix it made goes to $mix, and a missing model, row or
-# kind fails the check.
-LC_ALL=C awk -v n="$count" -v mixfile="$mix" '
-function draw() { seed = (seed * 48271) % 2147483647; return seed }
-function below(k) { return draw() % k }
+# Deterministic cases (the exact generator of scripts/lib.sh): every model and row, integers,
+# decimals (point and comma), exponents, signs, blanks, overflow and junk. The mix it made goes to
+# $mix, and a missing model, row or kind fails the check.
+LC_ALL=C awk -v n="$count" -v mixfile="$mix" "$awk_random"'
 function digits(len,   text, i) {
   text = 1 + below(9);
   for (i = 1; i < len; i++) text = text below(10);

@@ -17,6 +17,14 @@ median() {
   sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
+# Awk functions for generated inputs that are the same on every machine: the minimal standard
+# generator (seed * 48271 mod 2^31 - 1) keeps every product below 2^47, so awk's doubles hold it
+# exactly, whichever awk runs it. The program sets `seed` first.
+awk_random='
+function draw() { seed = (seed * 48271) % 2147483647; return seed }
+function below(k) { return draw() % k }
+'
+
 # check NAME COMMAND...: runs one check, prints ok/FAILED and counts it in $passed / $failed.
 passed=0
 failed=0
