@@ -49,14 +49,7 @@ class CalendarWindowTest : public QObject, public FormControls {
     }
 
   private slots:
-    void init() {
-        aeon::setCurrentRegionalSettings(aeon::RegionalSettings::german());
-        aeon::SelectYearModel(0);
-        collectHandlerErrors(errors);
-        form = std::make_unique<TMainForm>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
-    }
+    void init() { showGermanForm(errors); }
 
     void cleanup() {
         QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));

@@ -7,10 +7,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStringList>
+#include <QTest>
 #include <exception>
 #include <memory>
 
 #include "core/errors.h"
+#include "core/regional_settings.h"
+#include "core/year_model.h"
 #include "ui/calendar_window.h"
 #include "ui/handler_guard.h"
 #include "ui/main.h"
@@ -31,6 +34,21 @@ inline constexpr RowNames kRows[] = {
     {"Edit5", "Button5", "Label21", "Jahre"},
 };
 
+// Routes every handler error into `errors` as "Kind: message" (or the bare message of an error
+// that is no conversion error), in place of the crash reporter.
+inline void collectHandlerErrors(QStringList& errors) {
+    errors.clear();
+    aeon::ui::setErrorHook([&errors](std::exception_ptr error) {
+        try {
+            std::rethrow_exception(error);
+        } catch (const aeon::ConversionError& e) {
+            errors << QString::fromUtf8(e.kindName()) + ": " + QString::fromUtf8(e.what());
+        } catch (const std::exception& e) {
+            errors << QString::fromUtf8(e.what());
+        }
+    });
+}
+
 // A test class derives from this beside QObject and creates `form` in its init().
 class FormControls {
   protected:
@@ -47,6 +65,18 @@ class FormControls {
     QLabel* result(int row) const { return child<QLabel>(kRows[row].result); }
     QComboBox* selector() const { return child<QComboBox>("ComboBox1"); }
 
+    // A German form of the first span, shown and active, its handler errors collected in
+    // `errors`; `clock` times the selector's typed search.
+    void showGermanForm(QStringList& errors,
+                        aeon::ui::SelectorKeys::Clock clock = std::chrono::steady_clock::now) {
+        aeon::setCurrentRegionalSettings(aeon::RegionalSettings::german());
+        aeon::SelectYearModel(0);
+        collectHandlerErrors(errors);
+        form = std::make_unique<TMainForm>(nullptr, std::move(clock));
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    }
+
     // The cosmic calendar, once the form has opened it, and its parts by name.
     CosmicCalendarWindow* calendar() const {
         return form->findChild<CosmicCalendarWindow*>(QStringLiteral("CosmicCalendar"));
@@ -58,18 +88,3 @@ class FormControls {
         return widget;
     }
 };
-
-// Routes every handler error into `errors` as "Kind: message" (or the bare message of an error
-// that is no conversion error), in place of the crash reporter.
-inline void collectHandlerErrors(QStringList& errors) {
-    errors.clear();
-    aeon::ui::setErrorHook([&errors](std::exception_ptr error) {
-        try {
-            std::rethrow_exception(error);
-        } catch (const aeon::ConversionError& e) {
-            errors << QString::fromUtf8(e.kindName()) + ": " + QString::fromUtf8(e.what());
-        } catch (const std::exception& e) {
-            errors << QString::fromUtf8(e.what());
-        }
-    });
-}

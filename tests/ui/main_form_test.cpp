@@ -55,12 +55,7 @@ class MainFormTest : public QObject, FormControls {
 
   private slots:
     void init() {
-        aeon::setCurrentRegionalSettings(aeon::RegionalSettings::german());
-        aeon::SelectYearModel(0);
-        collectHandlerErrors(errors);
-        form = std::make_unique<TMainForm>(nullptr, [this] { return now; });
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        showGermanForm(errors, [this] { return now; });
     }
 
     void cleanup() {

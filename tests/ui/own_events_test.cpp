@@ -154,16 +154,19 @@ class OwnEventsTest : public QObject, public FormControls {
         return QApplication::focusWidget();
     }
 
+    // A new row in the editor, its name typed and confirmed.
+    void addRowNamed(const QString& name) {
+        QTest::mouseClick(part<QPushButton>("addRow"), Qt::LeftButton);
+        QTest::keyClicks(typingBox(), name);
+        QTest::keyClick(typingBox(), Qt::Key_Return);
+    }
+
   private slots:
     void init() {
         answers = std::make_unique<QObject>();
         QVERIFY(dir.isValid());
-        aeon::setCurrentRegionalSettings(aeon::RegionalSettings::german());
-        aeon::SelectYearModel(0);
-        collectHandlerErrors(errors);
-        form = std::make_unique<TMainForm>();
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form.get()));
+        showGermanForm(errors);
+        if (QTest::currentTestFailed()) return;
         openCalendar();
     }
 
@@ -356,9 +359,7 @@ class OwnEventsTest : public QObject, public FormControls {
     void closingAnEditedListAsksFirst() {
         openWithCtrlO(writeFile(dir, "klasse.csv", kClassList));
         openEditor();
-        QTest::mouseClick(part<QPushButton>("addRow"), Qt::LeftButton);
-        QTest::keyClicks(typingBox(), QStringLiteral("Mondlandung"));
-        QTest::keyClick(typingBox(), Qt::Key_Return);
+        addRowNamed(QStringLiteral("Mondlandung"));
         // Cancel: the editor stays open with the row.
         QString question;
         answerMessage(&question, "cancelClosing");
@@ -392,9 +393,7 @@ class OwnEventsTest : public QObject, public FormControls {
 
     void closingTheMainWindowAsksForAnEditedList() {
         openEditor();
-        QTest::mouseClick(part<QPushButton>("addRow"), Qt::LeftButton);
-        QTest::keyClicks(typingBox(), QStringLiteral("Mondlandung"));
-        QTest::keyClick(typingBox(), Qt::Key_Return);
+        addRowNamed(QStringLiteral("Mondlandung"));
         QString question;
         answerMessage(&question, "cancelClosing");
         QVERIFY(!form->close());
