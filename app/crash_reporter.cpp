@@ -128,6 +128,8 @@ QString detailsFor(const LogOutcome& outcome, const QString& logPath, const QStr
 void terminateWithReport() {
     if (installed != nullptr && qApp != nullptr) {
         if (const std::exception_ptr error = std::current_exception()) installed->report(error);
+        // _Exit runs no destructors: the report must be in the log before the process is gone.
+        installed->finishLogging();
     }
     std::_Exit(1);
 }
@@ -158,7 +160,7 @@ void CrashReporter::report(const std::exception_ptr& error) {
 
     // Written before the dialog waits for the user, so that ending the program then loses
     // nothing; where it could be written nowhere, the dialog says so. Reports keep their order.
-    if (pendingLog_.valid()) pendingLog_.get();
+    finishLogging();
     std::future<LogOutcome> logging =
         startLogging(ReportLog(options_.logPath, options_.fallbackFolder), report);
     std::optional<LogOutcome> logged;
@@ -194,9 +196,13 @@ void CrashReporter::report(const std::exception_ptr& error) {
     }
 
     if ((dialog.restartRequested() || decision.restartAutomatically) && options_.restart) {
-        if (pendingLog_.valid()) pendingLog_.get();  // the new process starts without it
+        finishLogging();  // the new process starts without it
         options_.restart();
     }
+}
+
+void CrashReporter::finishLogging() {
+    if (pendingLog_.valid()) pendingLog_.get();
 }
 
 bool installedSystemWide(const QString& folder) {

@@ -45,6 +45,9 @@ class CrashReporter {
 
     // Reports one error: dialog, log, and a restart where the policy or the user asks for one.
     void report(const std::exception_ptr& error);
+    // Waits for a report still waiting for the log's lock (the log's own patience bounds it):
+    // for a process that ends without unwinding.
+    void finishLogging();
 
   private:
     Options options_;

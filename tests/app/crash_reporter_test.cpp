@@ -1,5 +1,7 @@
 // The crash reporter and the application object, with the real dialog on the offscreen platform.
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -7,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -291,6 +294,31 @@ class CrashReporterTest : public QObject {
             }
         }
         QFile::remove(fallbackLog);
+    }
+
+    // A process ended by the terminate handler runs no destructors: a report whose log was busy
+    // when its dialog closed must still reach the log before the process is gone.
+    void theTerminatePathWaitsForABusyLog() {
+        QProcess holder;  // another program holding the log's lock for a second
+        holder.start(QStringLiteral("flock"),
+                     {logPath() + QStringLiteral(".lock"), QStringLiteral("sh"),
+                      QStringLiteral("-c"), QStringLiteral("echo held; sleep 1")});
+        QVERIFY(holder.waitForReadyRead(5'000));
+        const pid_t child = fork();
+        if (child == 0) {
+            try {
+                throw aeon::EOverflow();
+            } catch (...) {
+                std::terminate();
+            }
+        }
+        QVERIFY(child > 0);
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 1);
+        QCOMPARE(loggedReports(), 1);
+        QVERIFY(holder.waitForFinished(5'000));
     }
 
     // Where the report can be written nowhere, the dialog still appears and its details say so.
