@@ -60,25 +60,17 @@ CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
 
     auto* save = new QPushButton(QStringLiteral("Speichern unter…"), this);
     save->setObjectName(QStringLiteral("save"));
-    auto* hint = new QLabel(
-        QStringLiteral("Bild auf/ab, +/− oder Mausrad: Ebene (Doppelklick auf den umrahmten "
-                       "Abschnitt vergrößert ihn) · ←/→: Ereignisse · Strg+S: speichern · Esc: "
-                       "schließen"),
-        this);
-    hint->setWordWrap(true);
+    // Beside the title that goes on the poster.
+    own_->addToTitleRow(save);
 
     auto* lower = new QHBoxLayout;
     lower->addWidget(events_, 3);
     lower->addWidget(details_, 2);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(hint, 1);
-    buttons->addWidget(save);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(levels_);
     layout->addWidget(canvas_, 1);
     layout->addLayout(lower);
     layout->addWidget(own_);
-    layout->addLayout(buttons);
 
     auto* saveAction = new QAction(QStringLiteral("Speichern unter…"), this);
     saveAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -134,9 +126,12 @@ void CosmicCalendarWindow::setModelYear(aeon::ModelYear year) {
         levels_->setTabText(static_cast<int>(level), content.lines[level].tabTitle);
         levels_->setTabToolTip(static_cast<int>(level), content.lines[level].title);
     }
+    // Until something is chosen, the details say what the window can do.
     details_->setText(
-        QStringLiteral("Auf ein Ereignis zeigen oder die Zeitleiste anklicken: "
-                       "hier stehen dann die Einzelheiten."));
+        QStringLiteral("Auf ein Ereignis zeigen oder die Zeitleiste anklicken: hier stehen dann "
+                       "die Einzelheiten. Bild auf/ab, +/− oder Mausrad: Ebene (Doppelklick auf "
+                       "den umrahmten Abschnitt vergrößert ihn) · ←/→: Ereignisse · Strg+S: "
+                       "speichern · Esc: schließen"));
     fillEventList();
 }
 

@@ -99,13 +99,13 @@ OwnEventsBar::OwnEventsBar(QWidget& window, const ModelYear& year)
     layout->addWidget(listName_, 1);
     layout->addWidget(builtIn_);
     // The title goes on the poster and names the calendar file; the year is where its events fall.
-    auto* titleRow = new QHBoxLayout;
-    rows->addLayout(titleRow);
+    titleRow_ = new QHBoxLayout;
+    rows->addLayout(titleRow_);
     const auto addLabelled = [&](const QString& text, QWidget* field, int stretch) {
         auto* label = new QLabel(text, this);
         label->setBuddy(field);
-        titleRow->addWidget(label);
-        titleRow->addWidget(field, stretch);
+        titleRow_->addWidget(label);
+        titleRow_->addWidget(field, stretch);
     };
     addLabelled(QStringLiteral("&Titel:"), title_, 1);
     addLabelled(QStringLiteral("&Jahr im Kalender:"), realYear_, 0);
@@ -142,6 +142,10 @@ std::vector<DatedEvent> OwnEventsBar::events() const {
 
 QString OwnEventsBar::listPath() const {
     return editor_->path();
+}
+
+void OwnEventsBar::addToTitleRow(QWidget* widget) {
+    titleRow_->addWidget(widget);
 }
 
 QString OwnEventsBar::title() const {

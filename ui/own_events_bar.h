@@ -9,6 +9,7 @@
 #include "core/model_year.h"
 
 class QCheckBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -46,6 +47,8 @@ class OwnEventsBar : public QWidget {
     // cannot be written.
     bool exportTo(const QString& path, int realYear);
     EventEditor& editor() const { return *editor_; }
+    // Puts `widget` at the end of the row with the title and the year.
+    void addToTitleRow(QWidget* widget);
 
   signals:
     void eventsChanged();  // the calendar draws anew
@@ -61,6 +64,7 @@ class OwnEventsBar : public QWidget {
     QLabel* listName_;
     QLineEdit* title_;
     QSpinBox* realYear_;
+    QHBoxLayout* titleRow_ = nullptr;
     EventEditor* editor_;
     QTimer* redraw_;
 };
