@@ -148,6 +148,17 @@ TEST_F(OwnEventsCli, CalendarIsWrittenWholeOrNotAtAll) {
     EXPECT_EQ(cli("--ics /nonexistent/k.ics").exitCode, 1);
 }
 
+TEST_F(OwnEventsCli, TitleGoesOnThePosterShownSafely) {
+    file("liste.csv", kList);
+    // A right-to-left override would turn the text after it around on the poster.
+    const CliResult run =
+        cli("--events-file liste.csv --poster p.svg --title 'Klasse \u202e7b: Kalender'");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    const std::string svg = read("p.svg");
+    EXPECT_NE(svg.find("Klasse 7b: Kalender"), std::string::npos);
+    EXPECT_EQ(svg.find("\u202e"), std::string::npos);
+}
+
 TEST(OwnEventsOptions, StandBeforeOrAfterTheArgumentsAndDoubleDashEndsThem) {
     struct Case {
         std::vector<const char*> words;
