@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/errors.h"
+#include "core/safe_text.h"
 
 namespace aeon {
 namespace {
@@ -50,8 +51,9 @@ std::string description(const ModelYear& year, const DatedEvent& event) {
 
 IcsCalendar icsCalendar(const ModelYear& year, const std::vector<DatedEvent>& events, int realYear,
                         std::string_view calendarName, std::int64_t stampUtc) {
+    // A title of the user's own is shown as safely as an event's name.
     const std::string name =
-        calendarName.empty() ? std::string(year.info().selectorText) : std::string(calendarName);
+        calendarName.empty() ? std::string(year.info().selectorText) : neutralised(calendarName);
     Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(

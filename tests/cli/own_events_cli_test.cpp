@@ -148,15 +148,18 @@ TEST_F(OwnEventsCli, CalendarIsWrittenWholeOrNotAtAll) {
     EXPECT_EQ(cli("--ics /nonexistent/k.ics").exitCode, 1);
 }
 
-TEST_F(OwnEventsCli, TitleGoesOnThePosterShownSafely) {
+TEST_F(OwnEventsCli, TitleGoesOnPosterAndCalendarShownSafely) {
     file("liste.csv", kList);
-    // A right-to-left override would turn the text after it around on the poster.
-    const CliResult run =
-        cli("--events-file liste.csv --poster p.svg --title 'Klasse \u202e7b: Kalender'");
-    EXPECT_EQ(run.exitCode, 0) << run.err;
+    // A right-to-left override would turn the text after it around.
+    const std::string title = " --title 'Klasse \u202e7b: Kalender'";
+    const CliResult poster = cli("--events-file liste.csv --poster p.svg" + title);
+    EXPECT_EQ(poster.exitCode, 0) << poster.err;
     const std::string svg = read("p.svg");
     EXPECT_NE(svg.find("Klasse 7b: Kalender"), std::string::npos);
     EXPECT_EQ(svg.find("\u202e"), std::string::npos);
+    const CliResult calendar = cli("--events-file liste.csv --ics k.ics" + title);
+    EXPECT_EQ(calendar.exitCode, 0) << calendar.err;
+    EXPECT_NE(read("k.ics").find("X-WR-CALNAME:Klasse 7b: Kalender\r\n"), std::string::npos);
 }
 
 TEST(OwnEventsOptions, StandBeforeOrAfterTheArgumentsAndDoubleDashEndsThem) {
