@@ -1,6 +1,7 @@
 // Placing titles, time lines, event labels, the before-the-year panel and the sources.
 #include "poster/poster_layout.h"
 
+#include "poster/fan_placer.h"
 #include "poster/label_placer.h"
 
 #include <QLineF>
@@ -147,7 +148,6 @@ PageFormat screenFormat(QSizeF pixels) {
 namespace {
 
 constexpr std::size_t kOwnFootColumns = 5;
-
 // One shown line while the page is laid out: its title, labels above, bar, labels below.
 struct Block {
     const TimeLine* line;
@@ -172,8 +172,6 @@ struct LayoutContext {
           content(fittedContent(fullContent, right - left, measure)),
           barHeight(1.7 * measure(TextRole::Segment, QStringLiteral("Ag")).height) {
         layout.page = page.size;
-        labelRows.fill(LabelPlacer::kMaxRows);
-        numberRows.fill(LabelPlacer::kMaxRows);
     }
 
     // Puts a text on the page at `at` and gives its box.
@@ -199,7 +197,9 @@ struct LayoutContext {
     std::vector<int> numberOf;        // 0: the event has a full label
     int numbers = 0;
     double top = 0, bottom = 0;  // the room for the lines, between the scale and the foot
-    std::array<int, kLevelCount> labelRows{}, numberRows{};  // rows each side of a bar
+    std::array<int, kLevelCount> ownRows{};      // with own events: rows each side of a bar
+    std::array<double, kLevelCount> ownPitch{};  // and from one row to the next
+    std::array<bool, kLevelCount> ownLabels{};   // rows as tall as labels, or numbers alone
     double panelLimit = std::numeric_limits<double>::infinity();
     std::vector<std::size_t> early;  // the events listed in the panel before the model year
     double panelWidth = 0, panelHeight = 0;
@@ -253,98 +253,123 @@ void placeSourcesFoot(LayoutContext& c, std::size_t footRows) {
     c.bottom = footTop - 2 * c.metrics.gap;
 }
 
-// The rows of labels each side that every shown line needs: half the most labels that would
-// cover one point of it, each label centred on its instant.
-std::array<int, kLevelCount> rowsNeeded(const LayoutContext& c) {
-    std::array<std::vector<std::pair<double, double>>, kLevelCount> spans;
-    for (std::size_t i = 0; i < c.content.events.size(); ++i) {
-        const PosterEvent& event = c.content.events[i];
-        if (event.beforeYear) continue;
-        const TimeLine& line = c.content.lines[static_cast<std::size_t>(event.level)];
-        const double x = (c.right - c.left) * static_cast<double>(event.second - line.from) /
-                         static_cast<double>(line.to - line.from);
-        const double halfWidth = (std::max({c.measure(TextRole::EventName, c.shownNames[i]).width,
-                                            c.measure(TextRole::EventDetail, event.age).width,
-                                            c.measure(TextRole::EventDetail, event.when).width}) +
-                                  2 * c.metrics.pad + c.metrics.gap) /
-                                 2;
-        spans[static_cast<std::size_t>(event.level)].emplace_back(x - halfWidth, x + halfWidth);
-    }
-    std::array<int, kLevelCount> needed{};
-    for (const Level level : c.shown) {
-        const auto l = static_cast<std::size_t>(level);
-        std::size_t deepest = 0;
-        for (const auto& [from, to] : spans[l]) {
-            const auto depth = std::count_if(spans[l].begin(), spans[l].end(), [&](const auto& s) {
-                return s.first <= from && from < s.second;
-            });
-            deepest = std::max(deepest, static_cast<std::size_t>(depth));
-        }
-        needed[l] = static_cast<int>((deepest + 1) / 2);
-    }
-    return needed;
+constexpr int kMostOwnRows = 12;  // rows in all, above and below a bar
+
+// An event's full label: name, age and date-time, one above the other.
+QSizeF labelSize(const LayoutContext& c, std::size_t event) {
+    const PosterEvent& e = c.content.events[event];
+    const TextExtent name = c.measure(TextRole::EventName, c.shownNames[event]);
+    const TextExtent age = c.measure(TextRole::EventDetail, e.age);
+    const TextExtent when = c.measure(TextRole::EventDetail, e.when);
+    return QSizeF(std::max({name.width, age.width, when.width}) + 2 * c.metrics.pad,
+                  name.height + age.height + when.height + 2 * c.metrics.pad);
 }
 
-// With own events, the rows of labels each side of a bar are what the page holds: every line
-// with events keeps a row of numbers, and the rows for labels go one by one to the line that
-// lacks the most. The panel before the model year may be as tall as the year's rows.
+// A number's box, as wide as the widest number can be.
+QSizeF numberSize(const LayoutContext& c) {
+    const TextExtent number = c.measure(
+        TextRole::EventName, QString::number(static_cast<qulonglong>(c.content.events.size())));
+    return QSizeF(number.width + 2 * c.metrics.pad, number.height + 2 * c.metrics.pad);
+}
+
+// The events of one line with a place on it, their instants between `x0` and `x1`, and their
+// labels' widths.
+struct OwnLine {
+    std::vector<std::size_t> events;
+    std::vector<double> anchors, widths;
+};
+OwnLine ownLine(const LayoutContext& c, Level level, double x0, double x1) {
+    OwnLine line;
+    const TimeLine& timeLine = c.content.lines[static_cast<std::size_t>(level)];
+    for (std::size_t i = 0; i < c.content.events.size(); ++i) {
+        const PosterEvent& event = c.content.events[i];
+        if (event.beforeYear || event.level != level) continue;
+        line.events.push_back(i);
+        line.anchors.push_back(x0 + (x1 - x0) * static_cast<double>(event.second - timeLine.from) /
+                                        static_cast<double>(timeLine.to - timeLine.from));
+        line.widths.push_back(labelSize(c, i).width());
+    }
+    return line;
+}
+
+// With own events, the rows of labels beside the bars are what the page holds, given one by one
+// (above, then below). First every line gets the rows that hold a number for each of its events,
+// the most crowded line first; then rows of full labels go to the line that lacks the most, up
+// to the fewest that hold all its labels. The panel before the model year may be as tall as the
+// year's rows.
 void rationRows(LayoutContext& c) {
-    if (!c.withOwn || c.shown.empty()) return;
+    if (!c.withOwn || c.shown.empty() || c.content.events.empty()) return;
     const Metrics& m = c.metrics;
     const double lineTitle = c.measure(TextRole::LineTitle, QStringLiteral("Ag")).height;
     const double labelHeight = c.measure(TextRole::EventName, QStringLiteral("Ag")).height +
                                2 * c.detailHeight + 2 * m.pad;
     const double numberHeight =
         c.measure(TextRole::EventName, QStringLiteral("0")).height + 2 * m.pad;
-    const double labelStep = 2 * (labelHeight + m.laneGap);
     const double numberStep = 2 * (numberHeight + m.laneGap);
     double free =
         c.bottom - c.top - static_cast<double>(c.shown.size() + 1) * 2 * m.gap -
         static_cast<double>(c.shown.size()) * (lineTitle + m.gap + c.barHeight + 2 * m.axisGap);
-    const std::array<int, kLevelCount> needed = rowsNeeded(c);
-    for (const Level level : c.shown) c.labelRows[static_cast<std::size_t>(level)] = 0;
-    // First a row each side for every line with events, the most crowded first, then more
-    // where most are lacking.
-    std::vector<Level> byNeed = c.shown;
-    std::stable_sort(byNeed.begin(), byNeed.end(), [&needed](Level a, Level b) {
-        return needed[static_cast<std::size_t>(a)] > needed[static_cast<std::size_t>(b)];
-    });
-    for (const Level level : byNeed) {
+    const double labelPitch = labelHeight + m.laneGap;
+    const double numberPitch = numberHeight + m.laneGap / 2;  // numbers are small: closer rows
+    std::array<int, kLevelCount> labelsNeed{};
+    std::array<int, kLevelCount> numbersNeed{};
+    const double width = c.right - c.left;
+    const double numberWidth = numberSize(c).width();
+    for (const Level level : c.shown) {
+        const OwnLine line = ownLine(c, level, 0, width);
+        if (line.events.empty()) continue;
         const auto l = static_cast<std::size_t>(level);
-        if (needed[l] > 0 && free >= labelStep) {
-            c.labelRows[l] = 1;
-            free -= labelStep;
+        labelsNeed[l] = rowsToFit(line.anchors, line.widths, kMostOwnRows, 0, width, m);
+        numbersNeed[l] =
+            std::min(kMostOwnRows,
+                     rowsToFit(line.anchors, std::vector<double>(line.anchors.size(), numberWidth),
+                               kMostOwnRows, 0, width, m));
+    }
+    std::vector<Level> byNeed = c.shown;
+    std::stable_sort(byNeed.begin(), byNeed.end(), [&labelsNeed](Level a, Level b) {
+        return labelsNeed[static_cast<std::size_t>(a)] > labelsNeed[static_cast<std::size_t>(b)];
+    });
+    // First the rows that put every event's number on its line, then rows of full labels.
+    for (const Level level : byNeed) c.ownPitch[static_cast<std::size_t>(level)] = numberPitch;
+    for (bool more = true; more;) {  // a row at a time round the lines, while the page has room
+        more = false;
+        for (const Level level : byNeed) {
+            const auto l = static_cast<std::size_t>(level);
+            if (c.ownRows[l] < numbersNeed[l] && free >= numberPitch) {
+                ++c.ownRows[l];
+                free -= numberPitch;
+                more = true;
+            }
         }
     }
+    const auto labelRows = [&c](std::size_t l) { return c.ownLabels[l] ? c.ownRows[l] : 0; };
+    std::array<bool, kLevelCount> full{};
     for (;;) {
         std::optional<std::size_t> neediest;
-        for (const Level level : c.shown) {
+        for (const Level level : byNeed) {
             const auto l = static_cast<std::size_t>(level);
-            if (c.labelRows[l] < needed[l] &&
+            if (!full[l] && labelRows(l) < std::min(labelsNeed[l], kMostOwnRows) &&
                 (!neediest ||
-                 needed[l] - c.labelRows[l] > needed[*neediest] - c.labelRows[*neediest])) {
+                 labelsNeed[l] - labelRows(l) > labelsNeed[*neediest] - labelRows(*neediest))) {
                 neediest = l;
             }
         }
-        if (!neediest || free < labelStep) break;
-        ++c.labelRows[*neediest];
-        free -= labelStep;
-    }
-    // Numbers share the labels' rows; a line without a row of labels gets one of numbers, where
-    // there is room. Elsewhere its events are listed in the foot alone.
-    for (const Level level : byNeed) {
-        const auto l = static_cast<std::size_t>(level);
-        double side = c.labelRows[l] * (labelHeight + m.laneGap);
-        if (c.labelRows[l] == 0 && needed[l] > 0 && free >= numberStep) {
-            side = numberStep / 2;
-            free -= numberStep;
+        if (!neediest) break;
+        const std::size_t l = *neediest;
+        const int rows = labelRows(l) == 0 ? std::max(c.ownRows[l], 1) : c.ownRows[l] + 1;
+        const double more = rows * labelPitch - c.ownRows[l] * c.ownPitch[l];
+        if (more > free) {
+            full[l] = true;
+            continue;
         }
-        c.numberRows[l] = static_cast<int>(side / (numberHeight + m.laneGap));
+        free -= more;
+        c.ownRows[l] = rows;
+        c.ownPitch[l] = labelPitch;
+        c.ownLabels[l] = true;
     }
     const auto year = static_cast<std::size_t>(Level::Year);
     c.panelLimit =
-        std::max(2 * c.labelRows[year] * (labelHeight + m.laneGap) + c.barHeight + numberStep,
-                 labelHeight + 4 * m.pad);
+        std::max(labelRows(year) * labelPitch + c.barHeight + numberStep, labelHeight + 4 * m.pad);
 }
 
 // The panel of events before the model year, left of the year's bar, measured; what it cannot
@@ -376,10 +401,8 @@ void planEarlyPanel(LayoutContext& c) {
     c.panelHeight += 2 * c.metrics.pad;
 }
 
-// The labels of one line, beside its bar, in the bar's coordinates. A trial run finds the
-// events that get no label. Their numbers go first, nearest the bar, and the labels find room
-// around them; a label that then loses its place becomes a number too, placed where room is
-// left (the foot lists it in any case).
+// The labels of the built-in events on one line, beside its bar, in the bar's coordinates: each
+// at the cheapest free spot, with a straight leader (a label without room becomes a number).
 LinePlacement placeLineLabels(LayoutContext& c, const Block& block, Level level) {
     const TimeLine& line = *block.line;
     std::vector<std::size_t> labelled;
@@ -392,53 +415,68 @@ LinePlacement placeLineLabels(LayoutContext& c, const Block& block, Level level)
                                          static_cast<double>(event.second - line.from) /
                                          static_cast<double>(line.to - line.from));
     }
-    const auto rowsAt = static_cast<std::size_t>(level);
     const double placerLeft = level == Level::Year && !c.early.empty() ? block.x0 : c.left;
-    const auto labelSize = [&](std::size_t n) {
-        const PosterEvent& event = c.content.events[labelled[n]];
-        const TextExtent name = c.measure(TextRole::EventName, c.shownNames[labelled[n]]);
-        const TextExtent age = c.measure(TextRole::EventDetail, event.age);
-        const TextExtent when = c.measure(TextRole::EventDetail, event.when);
-        return QSizeF(std::max({name.width, age.width, when.width}) + 2 * c.metrics.pad,
-                      name.height + age.height + when.height + 2 * c.metrics.pad);
-    };
-    std::vector<bool> numbered(labelled.size(), false);
-    if (c.withOwn) {
-        LabelPlacer trial(c.barHeight, placerLeft, c.right, c.metrics, anchors);
-        for (std::size_t n = 0; n < labelled.size(); ++n) {
-            numbered[n] = !trial.place(n, labelSize(n), c.labelRows[rowsAt]);
-        }
-    }
     LinePlacement placement;
     LabelPlacer placer(c.barHeight, placerLeft, c.right, c.metrics, anchors);
     const auto keep = [&placement](std::size_t event, const Placement& placed, int number) {
         placement.labels.push_back(
-            {event, placed.box, placed.leader.p1(), placed.leader.p2(), false, number});
+            {event, placed.box, placed.leader.p1(), placed.leader.p2(), false, number, {}});
         placement.top = std::min(placement.top, placed.box.top());
         placement.bottom = std::max(placement.bottom, placed.box.bottom());
     };
-    const auto placeNumber = [&](std::size_t n) {
-        c.numberOf[labelled[n]] = ++c.numbers;
-        const TextExtent number =
-            c.measure(TextRole::EventName, QString::number(c.numberOf[labelled[n]]));
-        const QSizeF size(number.width + 2 * c.metrics.pad, number.height + 2 * c.metrics.pad);
-        if (const auto placed = placer.place(n, size, c.numberRows[rowsAt])) {
-            keep(labelled[n], *placed, c.numberOf[labelled[n]]);
-        }
-    };
-    for (std::size_t n = 0; n < labelled.size(); ++n) {
-        if (numbered[n]) placeNumber(n);
-    }
     std::vector<std::size_t> displaced;
     for (std::size_t n = 0; n < labelled.size(); ++n) {
-        if (numbered[n]) continue;
-        if (const auto placed = placer.place(n, labelSize(n), c.labelRows[rowsAt])) {
+        if (const auto placed = placer.place(n, labelSize(c, labelled[n]))) {
             keep(labelled[n], *placed, 0);
         } else {
             displaced.push_back(n);
         }
     }
-    for (const std::size_t n : displaced) placeNumber(n);
+    for (const std::size_t n : displaced) {
+        c.numberOf[labelled[n]] = ++c.numbers;
+        const TextExtent number =
+            c.measure(TextRole::EventName, QString::number(c.numberOf[labelled[n]]));
+        const QSizeF size(number.width + 2 * c.metrics.pad, number.height + 2 * c.metrics.pad);
+        if (const auto placed = placer.place(n, size)) {
+            keep(labelled[n], *placed, c.numberOf[labelled[n]]);
+        }
+    }
+    placement.bottom = std::max(placement.bottom, c.barHeight);
+    return placement;
+}
+
+// With own events, the labels of one line fan out in the rows the page gave it, in the order of
+// their instants, with leaders that bend between the nearer rows; where the rows cannot hold
+// them all, the most crowded events get a number, numbered in time order.
+LinePlacement placeOwnLineLabels(LayoutContext& c, const Block& block, Level level) {
+    const auto l = static_cast<std::size_t>(level);
+    const OwnLine line = ownLine(c, level, block.x0, block.x1);
+    const double lowest = level == Level::Year && !c.early.empty() ? block.x0 : c.left;
+    const QSizeF number = numberSize(c);
+    const FanPlan plan = planFan(line.anchors, line.widths, number.width(), c.ownRows[l],
+                                 c.ownLabels[l], lowest, c.right, c.metrics);
+    LinePlacement placement;
+    const Metrics& m = c.metrics;
+    std::size_t spot = 0;
+    for (std::size_t n = 0; n < line.events.size(); ++n) {
+        const std::size_t event = line.events[n];
+        if (plan.kinds[n] != FanKind::Label) c.numberOf[event] = ++c.numbers;
+        if (plan.kinds[n] == FanKind::Off) continue;
+        const FanSpot& at = plan.spots[spot++];
+        const QSizeF size = plan.kinds[n] == FanKind::Label ? labelSize(c, event) : number;
+        const double out = at.row * c.ownPitch[l];
+        const double edge = at.above ? 0.0 : c.barHeight;
+        const double band = at.above ? -m.axisGap : c.barHeight + m.axisGap;
+        const QRectF box(QPointF(at.left, at.above ? band - out - size.height() : band + out),
+                         size);
+        const QPointF attach(at.port, at.above ? box.bottom() : box.top());
+        std::optional<QPointF> bend;
+        if (at.row > 0) bend = QPointF(at.port, band);
+        placement.labels.push_back(
+            {event, box, QPointF(line.anchors[n], edge), attach, false, c.numberOf[event], bend});
+        placement.top = std::min(placement.top, box.top());
+        placement.bottom = std::max(placement.bottom, box.bottom());
+    }
     placement.bottom = std::max(placement.bottom, c.barHeight);
     return placement;
 }
@@ -453,7 +491,8 @@ Block layoutBlock(LayoutContext& c, Level level) {
     }
     block.titleHeight = c.measure(TextRole::LineTitle, line.title).height;
     block.stride = segmentStride(line, block.x1 - block.x0, c.measure, c.metrics.pad);
-    block.placement = placeLineLabels(c, block, level);
+    block.placement =
+        c.withOwn ? placeOwnLineLabels(c, block, level) : placeLineLabels(c, block, level);
     double extent = block.placement.bottom - block.placement.top;
     if (level == Level::Year && c.panelHeight > extent) {
         // Room for the panel, shared above and below the labels.
@@ -489,6 +528,7 @@ void placeLabelTexts(LayoutContext& c, const Block& block, double barTop) {
         label.box.translate(shift);
         label.anchor += shift;
         label.attach += shift;
+        if (label.bend) *label.bend += shift;
         const PosterEvent& event = c.content.events[label.event];
         QPointF at = label.box.topLeft() + QPointF(c.metrics.pad, c.metrics.pad);
         if (label.number != 0) {
@@ -517,7 +557,7 @@ void placeEarlyPanel(LayoutContext& c, const LineLayout& year, double contentTop
         const QRectF when =
             c.place(TextRole::EventDetail, c.content.events[i].when, age.bottomLeft());
         const QRectF entry = name.united(age).united(when);
-        c.layout.labels.push_back({i, entry, entry.topLeft(), entry.topLeft(), true, 0});
+        c.layout.labels.push_back({i, entry, entry.topLeft(), entry.topLeft(), true, 0, {}});
         at.ry() = when.bottom() + 2 * c.metrics.pad;
     }
 }
