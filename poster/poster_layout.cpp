@@ -306,11 +306,20 @@ void rationRows(LayoutContext& c) {
     const double numberHeight =
         c.measure(TextRole::EventName, QStringLiteral("0")).height + 2 * m.pad;
     const double numberStep = 2 * (numberHeight + m.laneGap);
-    double free =
-        c.bottom - c.top - static_cast<double>(c.shown.size() + 1) * 2 * m.gap -
-        static_cast<double>(c.shown.size()) * (lineTitle + m.gap + c.barHeight + 2 * m.axisGap);
+    double free = c.bottom - c.top - static_cast<double>(c.shown.size() + 1) * 2 * m.gap -
+                  static_cast<double>(c.shown.size()) * (lineTitle + m.gap + c.barHeight);
     const double labelPitch = labelHeight + m.laneGap;
     const double numberPitch = numberHeight + m.laneGap / 2;  // numbers are small: closer rows
+    // The height that `rows` rows take beside a bar, each side from the bar to its outer box.
+    const auto rowsHeight = [&](int rows, bool labels) {
+        const double pitch = labels ? labelPitch : numberPitch;
+        const double box = labels ? labelHeight : numberHeight;
+        double height = 0;
+        for (const int side : {rowsAbove(rows), rowsBelow(rows)}) {
+            if (side > 0) height += m.axisGap + (side - 1) * pitch + box;
+        }
+        return height;
+    };
     std::array<int, kLevelCount> labelsNeed{};
     std::array<int, kLevelCount> numbersNeed{};
     const double width = c.right - c.left;
@@ -335,9 +344,11 @@ void rationRows(LayoutContext& c) {
         more = false;
         for (const Level level : byNeed) {
             const auto l = static_cast<std::size_t>(level);
-            if (c.ownRows[l] < numbersNeed[l] && free >= numberPitch) {
+            const double height =
+                rowsHeight(c.ownRows[l] + 1, false) - rowsHeight(c.ownRows[l], false);
+            if (c.ownRows[l] < numbersNeed[l] && free >= height) {
                 ++c.ownRows[l];
-                free -= numberPitch;
+                free -= height;
                 more = true;
             }
         }
@@ -357,7 +368,7 @@ void rationRows(LayoutContext& c) {
         if (!neediest) break;
         const std::size_t l = *neediest;
         const int rows = labelRows(l) == 0 ? std::max(c.ownRows[l], 1) : c.ownRows[l] + 1;
-        const double more = rows * labelPitch - c.ownRows[l] * c.ownPitch[l];
+        const double more = rowsHeight(rows, true) - rowsHeight(c.ownRows[l], c.ownLabels[l]);
         if (more > free) {
             full[l] = true;
             continue;
