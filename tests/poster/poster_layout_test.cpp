@@ -10,6 +10,7 @@
 #include "core/locale_reader.h"
 #include "core/regional_settings.h"
 #include "core/year_model.h"
+#include "poster/fan_placer.h"
 #include "poster/label_placer.h"
 #include "poster/poster_content.h"
 #include "poster/poster_layout.h"
@@ -488,6 +489,52 @@ class PosterLayoutTest : public QObject {
         for (const EventLabel& label : layout.labels) {
             QVERIFY2(label.number == 0, qPrintable(content.events[label.event].name));
             QVERIFY(shows(layout, content.events[label.event].when));
+        }
+    }
+
+    // Crowds at either end, at one instant and spread out: the boxes stay within the bounds and
+    // apart, each side's leaders leave the bar's band in the order of their instants, and a
+    // leader to an outer row passes the nearer rows between their boxes.
+    void fanKeepsBoxesApartAndLeadersInOrder_data() {
+        QTest::addColumn<std::vector<double>>("anchors");
+        QTest::addColumn<int>("rows");
+        std::vector<double> atTheRightEnd(24, 1000.0);
+        std::vector<double> atTheLeftEnd(24, 0.0);
+        std::vector<double> spreadThenCrowded;
+        for (int i = 0; i < 30; ++i) spreadThenCrowded.push_back(1000 - 1000 * std::pow(0.8, i));
+        QTest::newRow("one instant at the right end") << atTheRightEnd << 4;
+        QTest::newRow("one instant at the left end") << atTheLeftEnd << 4;
+        QTest::newRow("thickening towards the right end") << spreadThenCrowded << 5;
+    }
+    void fanKeepsBoxesApartAndLeadersInOrder() {
+        QFETCH(std::vector<double>, anchors);
+        QFETCH(int, rows);
+        const Metrics metrics{3, 4, 5, 9};
+        const std::vector<double> widths(anchors.size(), 90);
+        const FanResult fan = fanOut(anchors, widths, rows, 0, 1000, metrics);
+        QVERIFY(fan.fits);
+        QCOMPARE(fan.spots.size(), anchors.size());
+        for (std::size_t i = 0; i < fan.spots.size(); ++i) {
+            const FanSpot& a = fan.spots[i];
+            QVERIFY(a.left >= 0 && a.left + 90 <= 1000);
+            QVERIFY(a.port >= a.left + metrics.pad && a.port <= a.left + 90 - metrics.pad);
+            QVERIFY(a.row < (a.above ? rowsAbove(rows) : rowsBelow(rows)));
+            for (std::size_t j = i + 1; j < fan.spots.size(); ++j) {
+                const FanSpot& b = fan.spots[j];
+                if (a.above != b.above) continue;
+                QVERIFY2(b.port >= a.port + metrics.gap, qPrintable(QString::number(j)));
+                if (a.row == b.row) {
+                    QVERIFY(b.left >= a.left + 90 + metrics.gap ||
+                            a.left >= b.left + 90 + metrics.gap);
+                }
+                // The outer one's leader passes beside the nearer one's box.
+                const FanSpot& inner = a.row < b.row ? a : b;
+                const FanSpot& outer = a.row < b.row ? b : a;
+                if (inner.row != outer.row) {
+                    QVERIFY(outer.port <= inner.left - metrics.gap ||
+                            outer.port >= inner.left + 90 + metrics.gap);
+                }
+            }
         }
     }
 
