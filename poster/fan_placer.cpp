@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace aeon::poster {
 namespace {
@@ -134,52 +136,90 @@ int rowsToFit(const std::vector<double>& anchors, const std::vector<double>& wid
     return maxRows + 1;
 }
 
+namespace {
+
+// The placement of the labels that are not `Off`, each as wide as its kind.
+FanResult placeKinds(const std::vector<FanKind>& kinds, const std::vector<double>& anchors,
+                     const std::vector<double>& labelWidths, double numberWidth, int rows,
+                     double minLeft, double maxRight, const Metrics& metrics) {
+    std::vector<double> shownAnchors, shownWidths;
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (kinds[i] == FanKind::Off) continue;
+        shownAnchors.push_back(anchors[i]);
+        shownWidths.push_back(kinds[i] == FanKind::Label ? labelWidths[i] : numberWidth);
+    }
+    return fanOut(shownAnchors, shownWidths, rows, minLeft, maxRight, metrics);
+}
+
+// The labels of one kind, the thickest crowd first: the most boxes on the picture whose instants
+// lie within this box's width of its own; among equals the later, as crowds gather towards a
+// line's end. `anchors` ascending.
+std::vector<std::size_t> byCrowd(const std::vector<FanKind>& kinds, FanKind kind,
+                                 const std::vector<double>& anchors,
+                                 const std::vector<double>& widths) {
+    std::vector<std::size_t> shownBefore(kinds.size() + 1, 0);
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        shownBefore[i + 1] = shownBefore[i] + (kinds[i] == FanKind::Off ? 0 : 1);
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> crowds;  // crowd, label
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        if (kinds[i] != kind) continue;
+        const auto from = std::upper_bound(anchors.begin(), anchors.end(), anchors[i] - widths[i]);
+        const auto to = std::lower_bound(anchors.begin(), anchors.end(), anchors[i] + widths[i]);
+        crowds.emplace_back(shownBefore[static_cast<std::size_t>(to - anchors.begin())] -
+                                shownBefore[static_cast<std::size_t>(from - anchors.begin())],
+                            i);
+    }
+    std::sort(crowds.begin(), crowds.end(), std::greater<>());
+    std::vector<std::size_t> order;
+    for (const auto& crowd : crowds) order.push_back(crowd.second);
+    return order;
+}
+
+}  // namespace
+
 FanPlan planFan(const std::vector<double>& anchors, const std::vector<double>& labelWidths,
                 double numberWidth, int rows, bool withLabels, double minLeft, double maxRight,
                 const Metrics& metrics) {
-    const std::size_t n = anchors.size();
     const FanKind first = rows <= 0 ? FanKind::Off : withLabels ? FanKind::Label : FanKind::Number;
-    FanPlan plan{std::vector<FanKind>(n, first), {}};
-    const auto widthOf = [&](std::size_t i) {
-        return plan.kinds[i] == FanKind::Label ? labelWidths[i] : numberWidth;
+    FanPlan plan{std::vector<FanKind>(anchors.size(), first), {}};
+    const auto place = [&](const std::vector<FanKind>& kinds) {
+        return placeKinds(kinds, anchors, labelWidths, numberWidth, rows, minLeft, maxRight,
+                          metrics);
     };
-    for (;;) {
-        std::vector<double> shownAnchors, shownWidths;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (plan.kinds[i] == FanKind::Off) continue;
-            shownAnchors.push_back(anchors[i]);
-            shownWidths.push_back(widthOf(i));
-        }
-        FanResult result = fanOut(shownAnchors, shownWidths, rows, minLeft, maxRight, metrics);
+    // Labels become numbers, then numbers leave the picture, the thickest crowd first: as few
+    // as make everything fit, found by halving (converting them all is tried first).
+    for (const FanKind from : {FanKind::Label, FanKind::Number}) {
+        FanResult result = place(plan.kinds);
         if (result.fits) {
             plan.spots = std::move(result.spots);
             return plan;
         }
-        // The thickest crowd: the most boxes whose instants lie within a box's width of this
-        // one's; among equals the later, as crowds gather towards a line's end.
-        const FanKind from =
-            std::find(plan.kinds.begin(), plan.kinds.end(), FanKind::Label) != plan.kinds.end()
-                ? FanKind::Label
-                : FanKind::Number;
-        std::size_t victim = n;
-        std::size_t thickest = 0;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (plan.kinds[i] != from) continue;
-            std::size_t crowd = 0;
-            for (std::size_t j = 0; j < n; ++j) {
-                if (plan.kinds[j] != FanKind::Off &&
-                    std::abs(anchors[j] - anchors[i]) < widthOf(i)) {
-                    ++crowd;
-                }
-            }
-            if (crowd >= thickest) {
-                thickest = crowd;
-                victim = i;
-            }
+        const FanKind to = from == FanKind::Label ? FanKind::Number : FanKind::Off;
+        const std::vector<std::size_t> order =
+            byCrowd(plan.kinds, from, anchors,
+                    from == FanKind::Label ? labelWidths
+                                           : std::vector<double>(anchors.size(), numberWidth));
+        const auto converted = [&](std::size_t count) {
+            std::vector<FanKind> kinds = plan.kinds;
+            for (std::size_t k = 0; k < count; ++k) kinds[order[k]] = to;
+            return kinds;
+        };
+        if (!place(converted(order.size())).fits) {
+            plan.kinds = converted(order.size());
+            continue;
         }
-        if (victim == n) return plan;  // nothing left on the picture
-        plan.kinds[victim] = from == FanKind::Label ? FanKind::Number : FanKind::Off;
+        std::size_t fitting = order.size();
+        std::size_t failing = 0;
+        while (fitting - failing > 1) {
+            const std::size_t middle = failing + (fitting - failing) / 2;
+            (place(converted(middle)).fits ? fitting : failing) = middle;
+        }
+        plan.kinds = converted(fitting);
+        break;
     }
+    plan.spots = place(plan.kinds).spots;
+    return plan;
 }
 
 }  // namespace aeon::poster
