@@ -187,8 +187,8 @@ FanPlan planFan(const std::vector<double>& anchors, const std::vector<double>& l
         return placeKinds(kinds, anchors, labelWidths, numberWidth, rows, minLeft, maxRight,
                           metrics);
     };
-    // Labels become numbers, then numbers leave the picture, the thickest crowd first: as few
-    // as make everything fit, found by halving (converting them all is tried first).
+    // Labels become numbers, then numbers leave the picture, the thickest crowd first, as few
+    // as make everything fit (converting them all is tried first).
     for (const FanKind from : {FanKind::Label, FanKind::Number}) {
         FanResult result = place(plan.kinds);
         if (result.fits) {
@@ -209,8 +209,18 @@ FanPlan planFan(const std::vector<double>& anchors, const std::vector<double>& l
             plan.kinds = converted(order.size());
             continue;
         }
+        // One at a time while few, as fitting does not always grow with the count; by halving
+        // beyond that, so that very long lists stay quick.
+        constexpr std::size_t kOneByOne = 48;
         std::size_t fitting = order.size();
         std::size_t failing = 0;
+        for (std::size_t count = 1; count < std::min(fitting, kOneByOne + 1); ++count) {
+            if (place(converted(count)).fits) {
+                fitting = count;
+                break;
+            }
+            failing = count;
+        }
         while (fitting - failing > 1) {
             const std::size_t middle = failing + (fitting - failing) / 2;
             (place(converted(middle)).fits ? fitting : failing) = middle;
