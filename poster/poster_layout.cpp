@@ -1,6 +1,7 @@
 // Placing titles, time lines, event labels, the before-the-year panel and the sources.
 #include "poster/poster_layout.h"
 
+#include "poster/fan_placer.h"
 #include "poster/label_placer.h"
 
 #include <QLineF>
@@ -53,7 +54,7 @@ PageFormat paperFromPoints(QSizeF millimetres, double marginMm, double RoleSizes
 
 // A text wider than `maxWidth` is cut at its end and marked with "…": locale texts of any length
 // must not push a label off the page (the calendar window's tooltips keep the whole text).
-QString fitted(TextRole role, const QString& text, double maxWidth, const TextMeasure& measure) {
+QString elided(TextRole role, const QString& text, double maxWidth, const TextMeasure& measure) {
     if (measure(role, text).width <= maxWidth) return text;
     const QString ellipsis(QChar(0x2026));
     qsizetype low = 0;
@@ -74,18 +75,18 @@ QString fitted(TextRole role, const QString& text, double maxWidth, const TextMe
 // the page's width; an event's age and date-time, which come from locale data, to the width of
 // the widest event name (the program's own texts) or a quarter of the page, whichever is wider.
 PosterContent fittedContent(PosterContent content, double width, const TextMeasure& measure) {
-    content.title = fitted(TextRole::Title, content.title, width, measure);
-    content.scale = fitted(TextRole::Scale, content.scale, width, measure);
+    content.title = elided(TextRole::Title, content.title, width, measure);
+    content.scale = elided(TextRole::Scale, content.scale, width, measure);
     for (TimeLine& line : content.lines) {
-        line.title = fitted(TextRole::LineTitle, line.title, width, measure);
+        line.title = elided(TextRole::LineTitle, line.title, width, measure);
     }
     double labelWidth = width / 4;
     for (const PosterEvent& event : content.events) {
         labelWidth = std::max(labelWidth, measure(TextRole::EventName, event.name).width);
     }
     for (PosterEvent& event : content.events) {
-        event.age = fitted(TextRole::EventDetail, event.age, labelWidth, measure);
-        event.when = fitted(TextRole::EventDetail, event.when, labelWidth, measure);
+        event.age = elided(TextRole::EventDetail, event.age, labelWidth, measure);
+        event.when = elided(TextRole::EventDetail, event.when, labelWidth, measure);
     }
     return content;
 }
@@ -114,24 +115,6 @@ std::size_t segmentStride(const TimeLine& line, double barWidth, const TextMeasu
         if (widest + 2 * pad <= narrowest * static_cast<double>(stride)) return stride;
     }
     return line.segments.size();
-}
-
-// The text cut to `maxWidth` with "…" at the end, never inside a surrogate pair.
-QString elided(TextRole role, const QString& text, double maxWidth, const TextMeasure& measure) {
-    if (measure(role, text).width <= maxWidth) return text;
-    const QString ellipsis(QChar(0x2026));
-    qsizetype fits = 0;
-    for (qsizetype low = 0, high = text.size(); low <= high;) {
-        const qsizetype middle = (low + high) / 2;
-        if (measure(role, text.left(middle) + ellipsis).width <= maxWidth) {
-            fits = middle;
-            low = middle + 1;
-        } else {
-            high = middle - 1;
-        }
-    }
-    if (fits > 0 && text[fits - 1].isHighSurrogate()) --fits;
-    return text.left(fits) + ellipsis;
 }
 
 }  // namespace
@@ -165,394 +148,504 @@ PageFormat screenFormat(QSizeF pixels) {
 namespace {
 
 constexpr std::size_t kOwnFootColumns = 5;
+// One shown line while the page is laid out: its title, labels above, bar, labels below.
+struct Block {
+    const TimeLine* line;
+    double x0, x1, barHeight, titleHeight;
+    std::size_t stride;
+    LinePlacement placement;
+    double height;
+};
 
-// The layout with `footRows` lines of foot kept free (used with own events only); `neededRows`
-// tells how many the foot turned out to need.
-PosterLayout layoutWithFoot(const PosterContent& fullContent, const PageFormat& page,
-                            const TextMeasure& measure, const std::vector<Level>& shown,
-                            std::size_t footRows, std::size_t& neededRows) {
-    PosterLayout layout;
-    layout.page = page.size;
-    const double detailHeight = measure(TextRole::EventDetail, QStringLiteral("Ag")).height;
-    const Metrics metrics{0.3 * detailHeight, 0.35 * detailHeight, 0.5 * detailHeight,
-                          0.9 * detailHeight};
-    const double left = page.margin;
-    const double right = page.size.width() - page.margin;
-    const PosterContent content = fittedContent(fullContent, right - left, measure);
-    auto place = [&layout, &measure](TextRole textRole, const QString& text, QPointF at) {
-        const TextExtent extent = measure(textRole, text);
+// What the steps of one layout share: the page, the content cut to fit, and what the earlier
+// steps decided.
+struct LayoutContext {
+    LayoutContext(const PosterContent& fullContent, const PageFormat& format,
+                  const TextMeasure& textMeasure, const std::vector<Level>& shownLevels)
+        : page(format),
+          measure(textMeasure),
+          shown(shownLevels),
+          detailHeight(measure(TextRole::EventDetail, QStringLiteral("Ag")).height),
+          metrics{0.3 * detailHeight, 0.35 * detailHeight, 0.5 * detailHeight, 0.9 * detailHeight},
+          left(page.margin),
+          right(page.size.width() - page.margin),
+          content(fittedContent(fullContent, right - left, measure)),
+          barHeight(1.7 * measure(TextRole::Segment, QStringLiteral("Ag")).height) {
+        layout.page = page.size;
+    }
+
+    // Puts a text on the page at `at` and gives its box.
+    QRectF place(TextRole role, const QString& text, QPointF at) {
+        const TextExtent extent = measure(role, text);
         const QRectF box(at, QSizeF(extent.width, extent.height));
-        layout.texts.push_back({textRole, text, box});
+        layout.texts.push_back({role, text, box});
         return box;
-    };
+    }
 
-    // Title and scale.
-    const QRectF title = place(TextRole::Title, content.title, {left, page.margin});
-    const double scaleGap = 0.3 * measure(TextRole::Scale, content.scale).height;
-    const QRectF scale = place(TextRole::Scale, content.scale, {left, title.bottom() + scaleGap});
-    const double top = scale.bottom() + 2 * metrics.gap;
+    const PageFormat& page;
+    const TextMeasure& measure;
+    const std::vector<Level>& shown;
+    const double detailHeight;
+    const Metrics metrics;
+    const double left, right;
+    const PosterContent content;
+    const double barHeight;
+    PosterLayout layout;
 
-    // Own events may bring names of any length and more events than the rows can hold.
-    const bool withOwn = std::any_of(content.events.begin(), content.events.end(),
-                                     [](const PosterEvent& event) { return event.own; });
-    std::vector<QString> shownNames;
-    for (const PosterEvent& event : content.events) {
-        shownNames.push_back(
-            event.own ? elided(TextRole::EventName, event.name, page.size.width() / 5, measure)
+    bool withOwn = false;             // own names may be of any length, own lists of any size
+    std::vector<QString> shownNames;  // the names as the labels show them
+    std::vector<int> numberOf;        // 0: the event has a full label
+    int numbers = 0;
+    double top = 0, bottom = 0;  // the room for the lines, between the scale and the foot
+    std::array<int, kLevelCount> ownRows{};      // with own events: rows each side of a bar
+    std::array<double, kLevelCount> ownPitch{};  // and from one row to the next
+    std::array<bool, kLevelCount> ownLabels{};   // rows as tall as labels, or numbers alone
+    double panelLimit = std::numeric_limits<double>::infinity();
+    std::vector<std::size_t> early;  // the events listed in the panel before the model year
+    double panelWidth = 0, panelHeight = 0;
+};
+
+// The title and the scale at the top; the lines go below them.
+void placeTitleAndScale(LayoutContext& c) {
+    const QRectF title = c.place(TextRole::Title, c.content.title, {c.left, c.page.margin});
+    const double scaleGap = 0.3 * c.measure(TextRole::Scale, c.content.scale).height;
+    const QRectF scale =
+        c.place(TextRole::Scale, c.content.scale, {c.left, title.bottom() + scaleGap});
+    c.top = scale.bottom() + 2 * c.metrics.gap;
+}
+
+// Own events may bring names of any length: on the picture they end in "…" at a fifth of the
+// page, so that one long name cannot crowd out the others.
+void shortenOwnNames(LayoutContext& c) {
+    c.withOwn = std::any_of(c.content.events.begin(), c.content.events.end(),
+                            [](const PosterEvent& event) { return event.own; });
+    for (const PosterEvent& event : c.content.events) {
+        c.shownNames.push_back(
+            event.own ? elided(TextRole::EventName, event.name, c.page.size.width() / 5, c.measure)
                       : event.name);
     }
-    std::vector<int> numberOf(content.events.size(), 0);  // 0: the event has a full label
-    int numbers = 0;
+    c.numberOf.assign(c.content.events.size(), 0);
+}
 
-    // Sources at the foot, in three columns, top to bottom.
-    double bottom = page.size.height() - page.margin;
-    if (page.withSources && withOwn) {
-        // The foot is filled in at the end, once the numbered events are known.
-        const std::size_t rows = footRows;
-        bottom -=
-            measure(TextRole::SourceHeading, content.sourcesHeading).height +
-            static_cast<double>(rows) * measure(TextRole::Source, QStringLiteral("Ag")).height +
-            2 * metrics.gap;
-    } else if (page.withSources) {
-        constexpr std::size_t kColumns = 3;
-        const std::size_t rows = (content.events.size() + kColumns - 1) / kColumns;
-        const double lineHeight = measure(TextRole::Source, QStringLiteral("Ag")).height;
-        const double headingHeight =
-            measure(TextRole::SourceHeading, content.sourcesHeading).height;
-        const double footTop = bottom - headingHeight - static_cast<double>(rows) * lineHeight;
-        place(TextRole::SourceHeading, content.sourcesHeading, {left, footTop});
-        const double columnWidth = (right - left) / kColumns;
-        for (std::size_t i = 0; i < content.events.size(); ++i) {
-            const PosterEvent& event = content.events[i];
-            place(TextRole::Source, event.name + QStringLiteral(": ") + event.source,
-                  {left + static_cast<double>(i / rows) * columnWidth,
-                   footTop + headingHeight + static_cast<double>(i % rows) * lineHeight});
-        }
-        bottom = footTop - 2 * metrics.gap;
+// The sources at the foot, in three columns, top to bottom. With own events only the room of
+// `footRows` lines is kept: the foot is filled in at the end, once the numbered events are known.
+void placeSourcesFoot(LayoutContext& c, std::size_t footRows) {
+    c.bottom = c.page.size.height() - c.page.margin;
+    if (!c.page.withSources) return;
+    const double lineHeight = c.measure(TextRole::Source, QStringLiteral("Ag")).height;
+    const double headingHeight =
+        c.measure(TextRole::SourceHeading, c.content.sourcesHeading).height;
+    if (c.withOwn) {
+        c.bottom -= headingHeight + static_cast<double>(footRows) * lineHeight + 2 * c.metrics.gap;
+        return;
     }
+    constexpr std::size_t kColumns = 3;
+    const std::size_t rows = (c.content.events.size() + kColumns - 1) / kColumns;
+    const double footTop = c.bottom - headingHeight - static_cast<double>(rows) * lineHeight;
+    c.place(TextRole::SourceHeading, c.content.sourcesHeading, {c.left, footTop});
+    const double columnWidth = (c.right - c.left) / kColumns;
+    for (std::size_t i = 0; i < c.content.events.size(); ++i) {
+        const PosterEvent& event = c.content.events[i];
+        c.place(TextRole::Source, event.name + QStringLiteral(": ") + event.source,
+                {c.left + static_cast<double>(i / rows) * columnWidth,
+                 footTop + headingHeight + static_cast<double>(i % rows) * lineHeight});
+    }
+    c.bottom = footTop - 2 * c.metrics.gap;
+}
 
-    // With own events, the rows of labels each side of a bar are what the page holds: every
-    // line with events keeps a row of numbers, and the rows for labels go one by one to the
-    // line that lacks the most.
-    std::array<int, kLevelCount> labelRows;
-    std::array<int, kLevelCount> numberRows;
-    labelRows.fill(LabelPlacer::kMaxRows);
-    numberRows.fill(LabelPlacer::kMaxRows);
-    double panelLimit = std::numeric_limits<double>::infinity();
-    if (withOwn && !shown.empty()) {
-        const double lineTitle = measure(TextRole::LineTitle, QStringLiteral("Ag")).height;
-        const double bar = 1.7 * measure(TextRole::Segment, QStringLiteral("Ag")).height;
-        const double labelHeight = measure(TextRole::EventName, QStringLiteral("Ag")).height +
-                                   2 * detailHeight + 2 * metrics.pad;
-        const double numberHeight =
-            measure(TextRole::EventName, QStringLiteral("0")).height + 2 * metrics.pad;
-        const double labelStep = 2 * (labelHeight + metrics.laneGap);
-        const double numberStep = 2 * (numberHeight + metrics.laneGap);
-        double free = bottom - top - static_cast<double>(shown.size() + 1) * 2 * metrics.gap -
-                      static_cast<double>(shown.size()) *
-                          (lineTitle + metrics.gap + bar + 2 * metrics.axisGap);
-        // Each label as the stretch of its line it would cover, centred on its instant.
-        std::array<std::vector<std::pair<double, double>>, kLevelCount> spans;
-        for (std::size_t i = 0; i < content.events.size(); ++i) {
-            const PosterEvent& event = content.events[i];
-            if (event.beforeYear) continue;
-            const TimeLine& line = content.lines[static_cast<std::size_t>(event.level)];
-            const double x = (right - left) * static_cast<double>(event.second - line.from) /
-                             static_cast<double>(line.to - line.from);
-            const double halfWidth = (std::max({measure(TextRole::EventName, shownNames[i]).width,
-                                                measure(TextRole::EventDetail, event.age).width,
-                                                measure(TextRole::EventDetail, event.when).width}) +
-                                      2 * metrics.pad + metrics.gap) /
-                                     2;
-            spans[static_cast<std::size_t>(event.level)].emplace_back(x - halfWidth, x + halfWidth);
-        }
-        // The rows each side a line needs: half the most labels that cover one point.
-        std::array<int, kLevelCount> needed{};
-        for (const Level level : shown) {
-            const auto l = static_cast<std::size_t>(level);
-            labelRows[l] = 0;
-            std::size_t deepest = 0;
-            for (const auto& [from, to] : spans[l]) {
-                const auto depth = std::count_if(
-                    spans[l].begin(), spans[l].end(),
-                    [&](const auto& s) { return s.first <= from && from < s.second; });
-                deepest = std::max(deepest, static_cast<std::size_t>(depth));
-            }
-            needed[l] = static_cast<int>((deepest + 1) / 2);
-        }
-        // First a row each side for every line with events, the most crowded first, then more
-        // where most are lacking.
-        std::vector<Level> byNeed = shown;
-        std::stable_sort(byNeed.begin(), byNeed.end(), [&needed](Level a, Level b) {
-            return needed[static_cast<std::size_t>(a)] > needed[static_cast<std::size_t>(b)];
-        });
-        for (const Level level : byNeed) {
-            const auto l = static_cast<std::size_t>(level);
-            if (needed[l] > 0 && free >= labelStep) {
-                labelRows[l] = 1;
-                free -= labelStep;
-            }
-        }
-        for (;;) {
-            std::optional<std::size_t> neediest;
-            for (const Level level : shown) {
-                const auto l = static_cast<std::size_t>(level);
-                if (labelRows[l] < needed[l] &&
-                    (!neediest ||
-                     needed[l] - labelRows[l] > needed[*neediest] - labelRows[*neediest])) {
-                    neediest = l;
-                }
-            }
-            if (!neediest || free < labelStep) break;
-            ++labelRows[*neediest];
-            free -= labelStep;
-        }
-        // Numbers share the labels' rows; a line without a row of labels gets one of numbers,
-        // where there is room. Elsewhere its events are listed in the foot alone.
-        for (const Level level : byNeed) {
-            const auto l = static_cast<std::size_t>(level);
-            double side = labelRows[l] * (labelHeight + metrics.laneGap);
-            if (labelRows[l] == 0 && needed[l] > 0 && free >= numberStep) {
-                side = numberStep / 2;
-                free -= numberStep;
-            }
-            numberRows[l] = static_cast<int>(side / (numberHeight + metrics.laneGap));
-        }
-        const auto year = static_cast<std::size_t>(Level::Year);
-        panelLimit =
-            std::max(2 * labelRows[year] * (labelHeight + metrics.laneGap) + bar + numberStep,
-                     labelHeight + 4 * metrics.pad);
-    }
+constexpr int kMostOwnRows = 12;  // rows in all, above and below a bar
 
-    // The panel of events before the model year, left of the year's bar.
-    std::vector<std::size_t> early;
-    const bool yearShown = std::find(shown.begin(), shown.end(), Level::Year) != shown.end();
-    for (std::size_t i = 0; i < content.events.size(); ++i) {
-        if (yearShown && content.events[i].beforeYear) early.push_back(i);
-    }
-    double panelWidth = 0;
-    double panelHeight = 0;
-    if (!early.empty()) {
-        const TextExtent heading = measure(TextRole::PanelHeading, kBeforeModelYear);
-        panelWidth = heading.width;
-        panelHeight = heading.height + metrics.pad;
-        std::vector<std::size_t> listed;
-        for (const std::size_t i : early) {
-            const TextExtent name = measure(TextRole::EventName, shownNames[i]);
-            const TextExtent age = measure(TextRole::EventDetail, content.events[i].age);
-            const TextExtent when = measure(TextRole::EventDetail, content.events[i].when);
-            const double height = name.height + age.height + when.height + 2 * metrics.pad;
-            // What the panel cannot hold is numbered in the foot, in time order.
-            if (panelHeight + height + 2 * metrics.pad > panelLimit) {
-                numberOf[i] = ++numbers;
-                continue;
-            }
-            listed.push_back(i);
-            panelWidth = std::max({panelWidth, name.width, age.width, when.width});
-            panelHeight += height;
-        }
-        early = std::move(listed);
-        panelWidth += 2 * metrics.pad;
-        panelHeight += 2 * metrics.pad;
-    }
+// An event's full label: name, age and date-time, one above the other.
+QSizeF labelSize(const LayoutContext& c, std::size_t event) {
+    const PosterEvent& e = c.content.events[event];
+    const TextExtent name = c.measure(TextRole::EventName, c.shownNames[event]);
+    const TextExtent age = c.measure(TextRole::EventDetail, e.age);
+    const TextExtent when = c.measure(TextRole::EventDetail, e.when);
+    return QSizeF(std::max({name.width, age.width, when.width}) + 2 * c.metrics.pad,
+                  name.height + age.height + when.height + 2 * c.metrics.pad);
+}
 
-    // Each shown line: title, labels above, bar, labels below.
-    struct Block {
-        const TimeLine* line;
-        double x0, x1, barHeight, titleHeight;
-        std::size_t stride;
-        LinePlacement placement;
-        double height;
+// A number's box, as wide as the widest number can be.
+QSizeF numberSize(const LayoutContext& c) {
+    const TextExtent number = c.measure(
+        TextRole::EventName, QString::number(static_cast<qulonglong>(c.content.events.size())));
+    return QSizeF(number.width + 2 * c.metrics.pad, number.height + 2 * c.metrics.pad);
+}
+
+// The events of one line with a place on it, their instants between `x0` and `x1`, and their
+// labels' widths.
+struct OwnLine {
+    std::vector<std::size_t> events;
+    std::vector<double> anchors, widths;
+};
+OwnLine ownLine(const LayoutContext& c, Level level, double x0, double x1) {
+    OwnLine line;
+    const TimeLine& timeLine = c.content.lines[static_cast<std::size_t>(level)];
+    for (std::size_t i = 0; i < c.content.events.size(); ++i) {
+        const PosterEvent& event = c.content.events[i];
+        if (event.beforeYear || event.level != level) continue;
+        line.events.push_back(i);
+        line.anchors.push_back(x0 + (x1 - x0) * static_cast<double>(event.second - timeLine.from) /
+                                        static_cast<double>(timeLine.to - timeLine.from));
+        line.widths.push_back(labelSize(c, i).width());
+    }
+    return line;
+}
+
+// With own events, the rows of labels beside the bars are what the page holds, given one by one
+// (above, then below). First every line gets the rows that hold a number for each of its events,
+// the most crowded line first; then rows of full labels go to the line that lacks the most, up
+// to the fewest that hold all its labels. The panel before the model year may be as tall as the
+// year's rows.
+void rationRows(LayoutContext& c) {
+    if (!c.withOwn || c.shown.empty() || c.content.events.empty()) return;
+    const Metrics& m = c.metrics;
+    const double lineTitle = c.measure(TextRole::LineTitle, QStringLiteral("Ag")).height;
+    const double labelHeight = c.measure(TextRole::EventName, QStringLiteral("Ag")).height +
+                               2 * c.detailHeight + 2 * m.pad;
+    const double numberHeight =
+        c.measure(TextRole::EventName, QStringLiteral("0")).height + 2 * m.pad;
+    const double numberStep = 2 * (numberHeight + m.laneGap);
+    double free = c.bottom - c.top - static_cast<double>(c.shown.size() + 1) * 2 * m.gap -
+                  static_cast<double>(c.shown.size()) * (lineTitle + m.gap + c.barHeight);
+    const double labelPitch = labelHeight + m.laneGap;
+    const double numberPitch = numberHeight + m.laneGap / 2;  // numbers are small: closer rows
+    // The height that `rows` rows take beside a bar, each side from the bar to its outer box.
+    const auto rowsHeight = [&](int rows, bool labels) {
+        const double pitch = labels ? labelPitch : numberPitch;
+        const double box = labels ? labelHeight : numberHeight;
+        double height = 0;
+        for (const int side : {rowsAbove(rows), rowsBelow(rows)}) {
+            if (side > 0) height += m.axisGap + (side - 1) * pitch + box;
+        }
+        return height;
     };
-    std::vector<Block> blocks;
-    const double barHeight = 1.7 * measure(TextRole::Segment, QStringLiteral("Ag")).height;
-    for (const Level level : shown) {
-        const TimeLine& line = content.lines[static_cast<std::size_t>(level)];
-        Block block{&line, left, right, barHeight, 0, 1, {}, 0};
-        if (level == Level::Year && !early.empty()) block.x0 = left + panelWidth + 3 * metrics.gap;
-        block.titleHeight = measure(TextRole::LineTitle, line.title).height;
-        block.stride = segmentStride(line, block.x1 - block.x0, measure, metrics.pad);
-        std::vector<std::size_t> labelled;
-        std::vector<double> anchors;
-        for (std::size_t i = 0; i < content.events.size(); ++i) {
-            const PosterEvent& event = content.events[i];
-            if (event.beforeYear || event.level != level) continue;
-            labelled.push_back(i);
-            anchors.push_back(block.x0 + (block.x1 - block.x0) *
-                                             static_cast<double>(event.second - line.from) /
-                                             static_cast<double>(line.to - line.from));
-        }
-        const auto rowsAt = static_cast<std::size_t>(level);
-        const double placerLeft = level == Level::Year && !early.empty() ? block.x0 : left;
-        const auto labelSize = [&](std::size_t n) {
-            const PosterEvent& event = content.events[labelled[n]];
-            const TextExtent name = measure(TextRole::EventName, shownNames[labelled[n]]);
-            const TextExtent age = measure(TextRole::EventDetail, event.age);
-            const TextExtent when = measure(TextRole::EventDetail, event.when);
-            return QSizeF(std::max({name.width, age.width, when.width}) + 2 * metrics.pad,
-                          name.height + age.height + when.height + 2 * metrics.pad);
-        };
-        // A trial run finds the events that get no label. Their numbers go first, nearest the
-        // bar, and the labels find room around them; a label that then loses its place becomes
-        // a number too, placed where room is left (the foot lists it in any case).
-        std::vector<bool> numbered(labelled.size(), false);
-        if (withOwn) {
-            LabelPlacer trial(barHeight, placerLeft, right, metrics, anchors);
-            for (std::size_t n = 0; n < labelled.size(); ++n) {
-                numbered[n] = !trial.place(n, labelSize(n), labelRows[rowsAt]);
-            }
-        }
-        LabelPlacer placer(barHeight, placerLeft, right, metrics, anchors);
-        const auto keep = [&block](std::size_t event, const Placement& placement, int number) {
-            block.placement.labels.push_back({event, placement.box, placement.leader.p1(),
-                                              placement.leader.p2(), false, number});
-            block.placement.top = std::min(block.placement.top, placement.box.top());
-            block.placement.bottom = std::max(block.placement.bottom, placement.box.bottom());
-        };
-        const auto placeNumber = [&](std::size_t n) {
-            numberOf[labelled[n]] = ++numbers;
-            const TextExtent number =
-                measure(TextRole::EventName, QString::number(numberOf[labelled[n]]));
-            const QSizeF size(number.width + 2 * metrics.pad, number.height + 2 * metrics.pad);
-            if (const auto placement = placer.place(n, size, numberRows[rowsAt])) {
-                keep(labelled[n], *placement, numberOf[labelled[n]]);
-            }
-        };
-        for (std::size_t n = 0; n < labelled.size(); ++n) {
-            if (numbered[n]) placeNumber(n);
-        }
-        std::vector<std::size_t> displaced;
-        for (std::size_t n = 0; n < labelled.size(); ++n) {
-            if (numbered[n]) continue;
-            if (const auto placement = placer.place(n, labelSize(n), labelRows[rowsAt])) {
-                keep(labelled[n], *placement, 0);
-            } else {
-                displaced.push_back(n);
-            }
-        }
-        for (const std::size_t n : displaced) placeNumber(n);
-        block.placement.bottom = std::max(block.placement.bottom, barHeight);
-        double extent = block.placement.bottom - block.placement.top;
-        if (level == Level::Year && panelHeight > extent) {
-            // Room for the panel, shared above and below the labels.
-            block.placement.top -= (panelHeight - extent) / 2;
-            block.placement.bottom += (panelHeight - extent) / 2;
-            extent = panelHeight;
-        }
-        block.height = block.titleHeight + metrics.gap + extent;
-        blocks.push_back(std::move(block));
+    std::array<int, kLevelCount> labelsNeed{};
+    std::array<int, kLevelCount> numbersNeed{};
+    const double width = c.right - c.left;
+    const double numberWidth = numberSize(c).width();
+    for (const Level level : c.shown) {
+        const OwnLine line = ownLine(c, level, 0, width);
+        if (line.events.empty()) continue;
+        const auto l = static_cast<std::size_t>(level);
+        labelsNeed[l] = rowsToFit(line.anchors, line.widths, kMostOwnRows, 0, width, m);
+        numbersNeed[l] =
+            std::min(kMostOwnRows,
+                     rowsToFit(line.anchors, std::vector<double>(line.anchors.size(), numberWidth),
+                               kMostOwnRows, 0, width, m));
     }
+    std::vector<Level> byNeed = c.shown;
+    std::stable_sort(byNeed.begin(), byNeed.end(), [&labelsNeed](Level a, Level b) {
+        return labelsNeed[static_cast<std::size_t>(a)] > labelsNeed[static_cast<std::size_t>(b)];
+    });
+    // First the rows that put every event's number on its line, then rows of full labels.
+    for (const Level level : byNeed) c.ownPitch[static_cast<std::size_t>(level)] = numberPitch;
+    for (bool more = true; more;) {  // a row at a time round the lines, while the page has room
+        more = false;
+        for (const Level level : byNeed) {
+            const auto l = static_cast<std::size_t>(level);
+            const double height =
+                rowsHeight(c.ownRows[l] + 1, false) - rowsHeight(c.ownRows[l], false);
+            if (c.ownRows[l] < numbersNeed[l] && free >= height) {
+                ++c.ownRows[l];
+                free -= height;
+                more = true;
+            }
+        }
+    }
+    const auto labelRows = [&c](std::size_t l) { return c.ownLabels[l] ? c.ownRows[l] : 0; };
+    std::array<bool, kLevelCount> full{};
+    for (;;) {
+        std::optional<std::size_t> neediest;
+        for (const Level level : byNeed) {
+            const auto l = static_cast<std::size_t>(level);
+            if (!full[l] && labelRows(l) < std::min(labelsNeed[l], kMostOwnRows) &&
+                (!neediest ||
+                 labelsNeed[l] - labelRows(l) > labelsNeed[*neediest] - labelRows(*neediest))) {
+                neediest = l;
+            }
+        }
+        if (!neediest) break;
+        const std::size_t l = *neediest;
+        const int rows = labelRows(l) == 0 ? std::max(c.ownRows[l], 1) : c.ownRows[l] + 1;
+        const double more = rowsHeight(rows, true) - rowsHeight(c.ownRows[l], c.ownLabels[l]);
+        if (more > free) {
+            full[l] = true;
+            continue;
+        }
+        free -= more;
+        c.ownRows[l] = rows;
+        c.ownPitch[l] = labelPitch;
+        c.ownLabels[l] = true;
+    }
+    const auto year = static_cast<std::size_t>(Level::Year);
+    c.panelLimit =
+        std::max(labelRows(year) * labelPitch + c.barHeight + numberStep, labelHeight + 4 * m.pad);
+}
 
-    // Spread the blocks evenly over the free height.
+// The panel of events before the model year, left of the year's bar, measured; what it cannot
+// hold is numbered for the foot, in time order.
+void planEarlyPanel(LayoutContext& c) {
+    const bool yearShown = std::find(c.shown.begin(), c.shown.end(), Level::Year) != c.shown.end();
+    std::vector<std::size_t> early;
+    for (std::size_t i = 0; i < c.content.events.size(); ++i) {
+        if (yearShown && c.content.events[i].beforeYear) early.push_back(i);
+    }
+    if (early.empty()) return;
+    const TextExtent heading = c.measure(TextRole::PanelHeading, kBeforeModelYear);
+    c.panelWidth = heading.width;
+    c.panelHeight = heading.height + c.metrics.pad;
+    for (const std::size_t i : early) {
+        const TextExtent name = c.measure(TextRole::EventName, c.shownNames[i]);
+        const TextExtent age = c.measure(TextRole::EventDetail, c.content.events[i].age);
+        const TextExtent when = c.measure(TextRole::EventDetail, c.content.events[i].when);
+        const double height = name.height + age.height + when.height + 2 * c.metrics.pad;
+        if (c.panelHeight + height + 2 * c.metrics.pad > c.panelLimit) {
+            c.numberOf[i] = ++c.numbers;
+            continue;
+        }
+        c.early.push_back(i);
+        c.panelWidth = std::max({c.panelWidth, name.width, age.width, when.width});
+        c.panelHeight += height;
+    }
+    c.panelWidth += 2 * c.metrics.pad;
+    c.panelHeight += 2 * c.metrics.pad;
+}
+
+// The labels of the built-in events on one line, beside its bar, in the bar's coordinates: each
+// at the cheapest free spot, with a straight leader (a label without room becomes a number).
+LinePlacement placeLineLabels(LayoutContext& c, const Block& block, Level level) {
+    const TimeLine& line = *block.line;
+    std::vector<std::size_t> labelled;
+    std::vector<double> anchors;
+    for (std::size_t i = 0; i < c.content.events.size(); ++i) {
+        const PosterEvent& event = c.content.events[i];
+        if (event.beforeYear || event.level != level) continue;
+        labelled.push_back(i);
+        anchors.push_back(block.x0 + (block.x1 - block.x0) *
+                                         static_cast<double>(event.second - line.from) /
+                                         static_cast<double>(line.to - line.from));
+    }
+    const double placerLeft = level == Level::Year && !c.early.empty() ? block.x0 : c.left;
+    LinePlacement placement;
+    LabelPlacer placer(c.barHeight, placerLeft, c.right, c.metrics, anchors);
+    const auto keep = [&placement](std::size_t event, const Placement& placed, int number) {
+        placement.labels.push_back(
+            {event, placed.box, placed.leader.p1(), placed.leader.p2(), false, number, {}});
+        placement.top = std::min(placement.top, placed.box.top());
+        placement.bottom = std::max(placement.bottom, placed.box.bottom());
+    };
+    std::vector<std::size_t> displaced;
+    for (std::size_t n = 0; n < labelled.size(); ++n) {
+        if (const auto placed = placer.place(n, labelSize(c, labelled[n]))) {
+            keep(labelled[n], *placed, 0);
+        } else {
+            displaced.push_back(n);
+        }
+    }
+    for (const std::size_t n : displaced) {
+        c.numberOf[labelled[n]] = ++c.numbers;
+        const TextExtent number =
+            c.measure(TextRole::EventName, QString::number(c.numberOf[labelled[n]]));
+        const QSizeF size(number.width + 2 * c.metrics.pad, number.height + 2 * c.metrics.pad);
+        if (const auto placed = placer.place(n, size)) {
+            keep(labelled[n], *placed, c.numberOf[labelled[n]]);
+        }
+    }
+    placement.bottom = std::max(placement.bottom, c.barHeight);
+    return placement;
+}
+
+// With own events, the labels of one line fan out in the rows the page gave it, in the order of
+// their instants, with leaders that bend between the nearer rows; where the rows cannot hold
+// them all, the most crowded events get a number, numbered in time order.
+LinePlacement placeOwnLineLabels(LayoutContext& c, const Block& block, Level level) {
+    const auto l = static_cast<std::size_t>(level);
+    const OwnLine line = ownLine(c, level, block.x0, block.x1);
+    const double lowest = level == Level::Year && !c.early.empty() ? block.x0 : c.left;
+    const QSizeF number = numberSize(c);
+    const FanPlan plan = planFan(line.anchors, line.widths, number.width(), c.ownRows[l],
+                                 c.ownLabels[l], lowest, c.right, c.metrics);
+    LinePlacement placement;
+    const Metrics& m = c.metrics;
+    std::size_t spot = 0;
+    for (std::size_t n = 0; n < line.events.size(); ++n) {
+        const std::size_t event = line.events[n];
+        if (plan.kinds[n] != FanKind::Label) c.numberOf[event] = ++c.numbers;
+        if (plan.kinds[n] == FanKind::Off) continue;
+        const FanSpot& at = plan.spots[spot++];
+        const QSizeF size = plan.kinds[n] == FanKind::Label ? labelSize(c, event) : number;
+        const double out = at.row * c.ownPitch[l];
+        const double edge = at.above ? 0.0 : c.barHeight;
+        const double band = at.above ? -m.axisGap : c.barHeight + m.axisGap;
+        const QRectF box(QPointF(at.left, at.above ? band - out - size.height() : band + out),
+                         size);
+        const QPointF attach(at.port, at.above ? box.bottom() : box.top());
+        std::optional<QPointF> bend;
+        if (at.row > 0) bend = QPointF(at.port, band);
+        placement.labels.push_back(
+            {event, box, QPointF(line.anchors[n], edge), attach, false, c.numberOf[event], bend});
+        placement.top = std::min(placement.top, box.top());
+        placement.bottom = std::max(placement.bottom, box.bottom());
+    }
+    placement.bottom = std::max(placement.bottom, c.barHeight);
+    return placement;
+}
+
+// One shown line with its labels, measured: how tall its block is (the year's block is at least
+// as tall as the panel beside it).
+Block layoutBlock(LayoutContext& c, Level level) {
+    const TimeLine& line = c.content.lines[static_cast<std::size_t>(level)];
+    Block block{&line, c.left, c.right, c.barHeight, 0, 1, {}, 0};
+    if (level == Level::Year && !c.early.empty()) {
+        block.x0 = c.left + c.panelWidth + 3 * c.metrics.gap;
+    }
+    block.titleHeight = c.measure(TextRole::LineTitle, line.title).height;
+    block.stride = segmentStride(line, block.x1 - block.x0, c.measure, c.metrics.pad);
+    block.placement =
+        c.withOwn ? placeOwnLineLabels(c, block, level) : placeLineLabels(c, block, level);
+    double extent = block.placement.bottom - block.placement.top;
+    if (level == Level::Year && c.panelHeight > extent) {
+        // Room for the panel, shared above and below the labels.
+        block.placement.top -= (c.panelHeight - extent) / 2;
+        block.placement.bottom += (c.panelHeight - extent) / 2;
+        extent = c.panelHeight;
+    }
+    block.height = block.titleHeight + c.metrics.gap + extent;
+    return block;
+}
+
+// The cell names inside a bar, every `stride` cells.
+void placeCellNames(LayoutContext& c, const Block& block, const LineLayout& lineLayout) {
+    const TimeLine& line = *block.line;
+    const double barTop = lineLayout.bar.top();
+    for (std::size_t s = 0; s < line.segments.size(); s += block.stride) {
+        const Segment& segment = line.segments[s];
+        const TextExtent extent = c.measure(TextRole::Segment, segment.label);
+        const double x0 = lineLayout.xOf(segment.from);
+        const double x1 = lineLayout.xOf(segment.to);
+        const double x = block.stride == 1 ? (x0 + x1 - extent.width) / 2 : x0 + c.metrics.pad;
+        if (x + extent.width > lineLayout.bar.right()) continue;
+        c.place(TextRole::Segment, segment.label,
+                {x, barTop + (block.barHeight - extent.height) / 2});
+    }
+}
+
+// A line's labels moved onto the page with their texts: a number alone, or name, age and
+// date-time.
+void placeLabelTexts(LayoutContext& c, const Block& block, double barTop) {
+    for (EventLabel label : block.placement.labels) {
+        const QPointF shift(0, barTop);
+        label.box.translate(shift);
+        label.anchor += shift;
+        label.attach += shift;
+        if (label.bend) *label.bend += shift;
+        const PosterEvent& event = c.content.events[label.event];
+        QPointF at = label.box.topLeft() + QPointF(c.metrics.pad, c.metrics.pad);
+        if (label.number != 0) {
+            c.place(TextRole::EventName, QString::number(label.number), at);
+            c.layout.labels.push_back(label);
+            continue;
+        }
+        at.ry() = c.place(TextRole::EventName, c.shownNames[label.event], at).bottom();
+        at.ry() = c.place(TextRole::EventDetail, event.age, at).bottom();
+        c.place(TextRole::EventDetail, event.when, at);
+        c.layout.labels.push_back(label);
+    }
+}
+
+// The panel before the model year, level with the year's bar but not above its block.
+void placeEarlyPanel(LayoutContext& c, const LineLayout& year, double contentTop) {
+    const double panelTop = year.bar.center().y() - c.panelHeight / 2;
+    const QRectF panel(c.left, std::max(panelTop, contentTop), c.panelWidth, c.panelHeight);
+    c.layout.panel = panel;
+    QPointF at = panel.topLeft() + QPointF(c.metrics.pad, c.metrics.pad);
+    at.ry() = c.place(TextRole::PanelHeading, kBeforeModelYear, at).bottom() + c.metrics.pad;
+    for (const std::size_t i : c.early) {
+        const QRectF name = c.place(TextRole::EventName, c.shownNames[i], at);
+        const QRectF age =
+            c.place(TextRole::EventDetail, c.content.events[i].age, name.bottomLeft());
+        const QRectF when =
+            c.place(TextRole::EventDetail, c.content.events[i].when, age.bottomLeft());
+        const QRectF entry = name.united(age).united(when);
+        c.layout.labels.push_back({i, entry, entry.topLeft(), entry.topLeft(), true, 0, {}});
+        at.ry() = when.bottom() + 2 * c.metrics.pad;
+    }
+}
+
+// The blocks spread evenly down the free height (one alone in the middle), each placed with its
+// title, bar, cell names, labels and, beside the year, the panel.
+void stackBlocks(LayoutContext& c, const std::vector<Block>& blocks) {
     double used = 0;
     for (const Block& block : blocks) used += block.height;
-    const double spacing =
-        std::max(2 * metrics.gap, (bottom - top - used) / static_cast<double>(blocks.size() + 1));
-    double y = top + spacing;
-    if (blocks.size() == 1) y = top + std::max(2 * metrics.gap, (bottom - top - used) / 2);
+    const double spacing = std::max(
+        2 * c.metrics.gap, (c.bottom - c.top - used) / static_cast<double>(blocks.size() + 1));
+    double y = c.top + spacing;
+    if (blocks.size() == 1) y = c.top + std::max(2 * c.metrics.gap, (c.bottom - c.top - used) / 2);
     for (const Block& block : blocks) {
         const TimeLine& line = *block.line;
-        place(TextRole::LineTitle, line.title, {left, y});
-        const double barTop = y + block.titleHeight + metrics.gap - block.placement.top;
+        c.place(TextRole::LineTitle, line.title, {c.left, y});
+        const double barTop = y + block.titleHeight + c.metrics.gap - block.placement.top;
         LineLayout lineLayout{line.level,
                               QRectF(block.x0, barTop, block.x1 - block.x0, block.barHeight),
-                              QRectF(left, y, right - left, block.height),
+                              QRectF(c.left, y, c.right - c.left, block.height),
                               line.from,
                               line.to,
                               block.stride,
                               std::nullopt};
         const auto index = static_cast<std::size_t>(line.level);
         if (index + 1 < kLevelCount) {
-            const TimeLine& next = content.lines[index + 1];
+            const TimeLine& next = c.content.lines[index + 1];
             const double from = lineLayout.xOf(next.from);
             lineLayout.magnified =
                 QRectF(from, barTop, lineLayout.bar.right() - from, block.barHeight);
         }
-        // Cell names inside the bar.
-        for (std::size_t s = 0; s < line.segments.size(); s += block.stride) {
-            const Segment& segment = line.segments[s];
-            const TextExtent extent = measure(TextRole::Segment, segment.label);
-            const double x0 = lineLayout.xOf(segment.from);
-            const double x1 = lineLayout.xOf(segment.to);
-            const double x = block.stride == 1 ? (x0 + x1 - extent.width) / 2 : x0 + metrics.pad;
-            if (x + extent.width > lineLayout.bar.right()) continue;
-            place(TextRole::Segment, segment.label,
-                  {x, barTop + (block.barHeight - extent.height) / 2});
+        placeCellNames(c, block, lineLayout);
+        placeLabelTexts(c, block, barTop);
+        if (line.level == Level::Year && !c.early.empty()) {
+            placeEarlyPanel(c, lineLayout, y + block.titleHeight + c.metrics.gap);
         }
-        for (EventLabel label : block.placement.labels) {
-            const QPointF shift(0, barTop);
-            label.box.translate(shift);
-            label.anchor += shift;
-            label.attach += shift;
-            const PosterEvent& event = content.events[label.event];
-            QPointF at = label.box.topLeft() + QPointF(metrics.pad, metrics.pad);
-            if (label.number != 0) {
-                place(TextRole::EventName, QString::number(label.number), at);
-                layout.labels.push_back(label);
-                continue;
-            }
-            at.ry() = place(TextRole::EventName, shownNames[label.event], at).bottom();
-            at.ry() = place(TextRole::EventDetail, event.age, at).bottom();
-            place(TextRole::EventDetail, event.when, at);
-            layout.labels.push_back(label);
-        }
-        if (line.level == Level::Year && !early.empty()) {
-            const double panelTop = lineLayout.bar.center().y() - panelHeight / 2;
-            const QRectF panel(left, std::max(panelTop, y + block.titleHeight + metrics.gap),
-                               panelWidth, panelHeight);
-            layout.panel = panel;
-            QPointF at = panel.topLeft() + QPointF(metrics.pad, metrics.pad);
-            at.ry() = place(TextRole::PanelHeading, kBeforeModelYear, at).bottom() + metrics.pad;
-            for (const std::size_t i : early) {
-                const QRectF name = place(TextRole::EventName, shownNames[i], at);
-                const QRectF age =
-                    place(TextRole::EventDetail, content.events[i].age, name.bottomLeft());
-                const QRectF when =
-                    place(TextRole::EventDetail, content.events[i].when, age.bottomLeft());
-                const QRectF entry = name.united(age).united(when);
-                layout.labels.push_back({i, entry, entry.topLeft(), entry.topLeft(), true, 0});
-                at.ry() = when.bottom() + 2 * metrics.pad;
-            }
-        }
-        layout.lines.push_back(lineLayout);
+        c.layout.lines.push_back(lineLayout);
         y += block.height + spacing;
     }
+}
 
-    // With own events the foot lists, in five columns, each numbered event with its date-time and
-    // every source, one line each.
-    if (page.withSources && withOwn) {
-        std::vector<QString> entries;
-        for (std::size_t i = 0; i < content.events.size(); ++i) {
-            const PosterEvent& event = content.events[i];
-            if (numberOf[i] != 0) {
-                QString entry = QString::number(numberOf[i]) + QStringLiteral("  ") + event.name +
-                                QStringLiteral(" – ") + markedWhen(event);
-                if (!event.source.isEmpty()) entry += QStringLiteral(" – ") + event.source;
-                entries.push_back(entry);
-            } else if (!event.source.isEmpty()) {
-                entries.push_back(event.name + QStringLiteral(": ") + event.source);
-            }
-        }
-        const std::size_t rows = (entries.size() + kOwnFootColumns - 1) / kOwnFootColumns;
-        neededRows = rows;
-        const double lineHeight = measure(TextRole::Source, QStringLiteral("Ag")).height;
-        const QString heading =
-            numbers == 0 ? content.sourcesHeading
-                         : content.sourcesHeading + QStringLiteral(" · Nummerierte Ereignisse");
-        const double headingHeight = measure(TextRole::SourceHeading, heading).height;
-        const double footTop = page.size.height() - page.margin - headingHeight -
-                               static_cast<double>(rows) * lineHeight;
-        place(TextRole::SourceHeading, heading, {left, footTop});
-        const double columnWidth = (right - left) / kOwnFootColumns;
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            place(TextRole::Source,
-                  elided(TextRole::Source, entries[i], columnWidth - metrics.gap, measure),
-                  {left + static_cast<double>(i / rows) * columnWidth,
-                   footTop + headingHeight + static_cast<double>(i % rows) * lineHeight});
+// With own events the foot lists, in five columns, each numbered event with its date-time and
+// every source, one line each. Gives the rows it took.
+std::size_t placeNumberedFoot(LayoutContext& c) {
+    std::vector<QString> entries;
+    for (std::size_t i = 0; i < c.content.events.size(); ++i) {
+        const PosterEvent& event = c.content.events[i];
+        if (c.numberOf[i] != 0) {
+            QString entry = QString::number(c.numberOf[i]) + QStringLiteral("  ") + event.name +
+                            QStringLiteral(" – ") + markedWhen(event);
+            if (!event.source.isEmpty()) entry += QStringLiteral(" – ") + event.source;
+            entries.push_back(entry);
+        } else if (!event.source.isEmpty()) {
+            entries.push_back(event.name + QStringLiteral(": ") + event.source);
         }
     }
+    const std::size_t rows = (entries.size() + kOwnFootColumns - 1) / kOwnFootColumns;
+    const double lineHeight = c.measure(TextRole::Source, QStringLiteral("Ag")).height;
+    const QString heading =
+        c.numbers == 0 ? c.content.sourcesHeading
+                       : c.content.sourcesHeading + QStringLiteral(" · Nummerierte Ereignisse");
+    const double headingHeight = c.measure(TextRole::SourceHeading, heading).height;
+    const double footTop = c.page.size.height() - c.page.margin - headingHeight -
+                           static_cast<double>(rows) * lineHeight;
+    c.place(TextRole::SourceHeading, heading, {c.left, footTop});
+    const double columnWidth = (c.right - c.left) / kOwnFootColumns;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        c.place(TextRole::Source,
+                elided(TextRole::Source, entries[i], columnWidth - c.metrics.gap, c.measure),
+                {c.left + static_cast<double>(i / rows) * columnWidth,
+                 footTop + headingHeight + static_cast<double>(i % rows) * lineHeight});
+    }
+    return rows;
+}
 
-    // Ties from each magnified stretch to the bar below that shows it.
+// Ties from each magnified stretch to the bar below that shows it.
+void tieMagnifiedStretches(PosterLayout& layout) {
     for (std::size_t i = 0; i + 1 < layout.lines.size(); ++i) {
         const LineLayout& upper = layout.lines[i];
         const LineLayout& lower = layout.lines[i + 1];
@@ -561,7 +654,25 @@ PosterLayout layoutWithFoot(const PosterContent& fullContent, const PageFormat& 
             QPolygonF({upper.magnified->bottomLeft(), upper.magnified->bottomRight(),
                        lower.bar.topRight(), lower.bar.topLeft()}));
     }
-    return layout;
+}
+
+// The layout with `footRows` lines of foot kept free (used with own events only); `neededRows`
+// tells how many the foot turned out to need.
+PosterLayout layoutWithFoot(const PosterContent& fullContent, const PageFormat& page,
+                            const TextMeasure& measure, const std::vector<Level>& shown,
+                            std::size_t footRows, std::size_t& neededRows) {
+    LayoutContext c(fullContent, page, measure, shown);
+    placeTitleAndScale(c);
+    shortenOwnNames(c);
+    placeSourcesFoot(c, footRows);
+    rationRows(c);
+    planEarlyPanel(c);
+    std::vector<Block> blocks;
+    for (const Level level : shown) blocks.push_back(layoutBlock(c, level));
+    stackBlocks(c, blocks);
+    if (page.withSources && c.withOwn) neededRows = placeNumberedFoot(c);
+    tieMagnifiedStretches(c.layout);
+    return std::move(c.layout);
 }
 
 }  // namespace

@@ -66,8 +66,9 @@ struct EventLabel {
     QRectF box;
     QPointF anchor;
     QPointF attach;
-    bool inPanel = false;  // listed among the events before the model year
-    int number = 0;        // not 0: the box holds only this number, explained in the foot
+    bool inPanel = false;         // listed among the events before the model year
+    int number = 0;               // not 0: the box holds only this number, explained in the foot
+    std::optional<QPointF> bend;  // a bent leader runs from the anchor to here, then to attach
 };
 
 struct LineLayout {
@@ -92,10 +93,12 @@ struct PosterLayout {
 };
 
 // Lays out the given time lines (the poster: all four, in order; the window: one). Labels of
-// crowded events move to further rows and sideways, with leader lines, until no label box
-// touches another text, leader line or the panel. With own events, names longer than a fifth of
-// the page end in "…", the rows are limited to what the page holds, and an event whose label
-// finds no room gets a number on the picture and a line with its date-time in the foot.
+// crowded built-in events move to further rows and sideways, with leader lines, until no label
+// box touches another text, leader line or the panel. With own events, names longer than a fifth
+// of the page end in "…", the rows are limited to what the page holds, the labels fan out along
+// them in the order of their instants with leaders that bend between the nearer rows, and an
+// event whose label finds no room gets a number on the picture and a line with its date-time in
+// the foot.
 PosterLayout layoutPoster(const PosterContent& content, const PageFormat& page,
                           const TextMeasure& measure, const std::vector<Level>& shown);
 

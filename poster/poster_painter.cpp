@@ -108,7 +108,12 @@ void paintPoster(QPainter& painter, const PosterContent& content, const PosterLa
         }
         const QColor colour = colourOf(event.level);
         painter.setPen(QPen(kInk, unit * 1.2));
-        painter.drawLine(label.anchor, label.attach);
+        if (label.bend) {
+            const QPointF leader[] = {label.anchor, *label.bend, label.attach};
+            painter.drawPolyline(leader, 3);
+        } else {
+            painter.drawLine(label.anchor, label.attach);
+        }
         // A small wedge on the bar's edge points at the instant.
         const double size = unit * 5;
         const double direction = label.attach.y() < label.anchor.y() ? -1.0 : 1.0;

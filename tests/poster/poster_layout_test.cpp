@@ -10,6 +10,7 @@
 #include "core/locale_reader.h"
 #include "core/regional_settings.h"
 #include "core/year_model.h"
+#include "poster/fan_placer.h"
 #include "poster/label_placer.h"
 #include "poster/poster_content.h"
 #include "poster/poster_layout.h"
@@ -39,8 +40,14 @@ QString describe(const QRectF& r) {
     return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// The pieces of a label's leader as drawn: straight, or bent once.
+std::vector<QLineF> leaderOf(const EventLabel& label) {
+    if (!label.bend) return {QLineF(label.anchor, label.attach)};
+    return {QLineF(label.anchor, *label.bend), QLineF(*label.bend, label.attach)};
+}
+
 // No text touches another, every text and label lies on the page, no leader line crosses a
-// label other than its own, and no label covers a time line.
+// label other than its own or another leader, and no label covers a time line.
 void expectNothingOverlaps(const PosterLayout& layout) {
     const QRectF page(QPointF(0, 0), layout.page);
     for (std::size_t i = 0; i < layout.texts.size(); ++i) {
@@ -65,10 +72,22 @@ void expectNothingOverlaps(const PosterLayout& layout) {
                 !a.box.intersects(b.box),
                 qPrintable(QStringLiteral("labels %1 and %2 overlap").arg(a.event).arg(b.event)));
             if (!a.inPanel) {
-                QVERIFY2(
-                    !aeon::poster::crosses(QLineF(a.anchor, a.attach), b.box),
-                    qPrintable(
-                        QStringLiteral("leader of %1 crosses label %2").arg(a.event).arg(b.event)));
+                for (const QLineF& piece : leaderOf(a)) {
+                    QVERIFY2(!aeon::poster::crosses(piece, b.box),
+                             qPrintable(QStringLiteral("leader of %1 crosses label %2")
+                                            .arg(a.event)
+                                            .arg(b.event)));
+                }
+            }
+            if (!a.inPanel && !b.inPanel && a.anchor != b.anchor) {
+                for (const QLineF& mine : leaderOf(a)) {
+                    for (const QLineF& other : leaderOf(b)) {
+                        QVERIFY2(mine.intersects(other, nullptr) != QLineF::BoundedIntersection,
+                                 qPrintable(QStringLiteral("leaders of %1 and %2 cross")
+                                                .arg(a.event)
+                                                .arg(b.event)));
+                    }
+                }
             }
         }
         // Texts lie inside their own label or wholly outside every label.
@@ -97,6 +116,86 @@ PosterContent ownContent(std::size_t count, std::size_t early, const QString& lo
         events.push_back(
             aeon::datedEvent(year, "Vorher " + std::to_string(i), aeon::AgeRow::Billions,
                              aeon::Extended::fromInt(14 + static_cast<std::int64_t>(i)), "", true));
+    }
+    std::stable_sort(events.begin(), events.end(),
+                     [](const auto& a, const auto& b) { return a.second < b.second; });
+    return posterContent(year, events);
+}
+
+// Sixty events as a class writes them (most of them in the last minutes of the year), with the
+// built-in events, as the command line and the window put them on the calendar.
+PosterContent classContent() {
+    struct Own {
+        const char* name;
+        std::int64_t years;
+    };
+    static const Own kClassList[] = {
+        {"Entstehung der Alpen", 30000000},
+        {"Erste Grasländer", 55000000},
+        {"Erste Steinwerkzeuge, Lomekwi", 3300000},
+        {"Feuer wird genutzt", 1000000},
+        {"Erste Siedlung an unserem Fluss", 7500},
+        {"Gründung unserer Stadt", 812},
+        {"Buchdruck mit beweglichen Lettern", 575},
+        {"Bau unserer Schule", 112},
+        {"Erste Mondlandung", 57},
+        {"Unsere Klasse 7b kommt an die Schule", 1},
+        {"Erste Säugetiere", 200000000},
+        {"Erste Vögel", 150000000},
+        {"Erste Blütenpflanzen", 130000000},
+        {"Asteroideneinschlag Chicxulub", 66000000},
+        {"Erste Primaten", 55000000},
+        {"Himalaya entsteht", 50000000},
+        {"Erste Wale", 50000000},
+        {"Antarktis vereist", 34000000},
+        {"Erste Menschenaffen", 25000000},
+        {"Mittelmeer trocknet aus", 6000000},
+        {"Lucy", 3000000},
+        {"Homo erectus", 2000000},
+        {"Neandertaler", 400000},
+        {"Höhle von Lascaux", 17000},
+        {"Bodensee entsteht", 15000},
+        {"Göbekli Tepe", 11000},
+        {"Ötzi", 5300},
+        {"Stonehenge", 5000},
+        {"Cheops-Pyramide", 4500},
+        {"Himmelsscheibe von Nebra", 3600},
+        {"Gründung Roms", 2770},
+        {"Alexander der Große", 2350},
+        {"Varusschlacht", 2015},
+        {"Kaiser Karl", 1225},
+        {"Gründung unserer Stadt", 850},
+        {"Kölner Dom begonnen", 775},
+        {"Buchdruck", 575},
+        {"Kolumbus in Amerika", 533},
+        {"Reformation", 508},
+        {"Dreißigjähriger Krieg", 407},
+        {"Dampfmaschine", 250},
+        {"Erste Eisenbahn in Deutschland", 190},
+        {"Unsere Schule gegründet", 120},
+        {"Erster Flug", 122},
+        {"Mondlandung", 56},
+        {"Mauerfall", 36},
+        {"Erstes Smartphone", 18},
+        {"Wir werden geboren", 13},
+        {"Einschulung", 7},
+        {"Wechsel aufs Gymnasium", 2},
+        {"Klassenfahrt", 1},
+        {"Erste Fische mit Kiefer", 430000000},
+        {"Erste Landtiere", 375000000},
+        {"Kohlewälder", 300000000},
+        {"Pangäa", 250000000},
+        {"Erste Schildkröten", 220000000},
+        {"Tyrannosaurus", 68000000},
+        {"Erste Pferde", 55000000},
+        {"Feuerstein-Beil", 500000},
+        {"Homo sapiens in Europa", 45000},
+    };
+    const aeon::ModelYear year(0, aeon::RegionalSettings::german());
+    std::vector<aeon::DatedEvent> events = aeon::famousEventsIn(year);
+    for (const Own& own : kClassList) {
+        events.push_back(aeon::datedEvent(year, own.name, aeon::AgeRow::Years,
+                                          aeon::Extended::fromInt(own.years), "", true));
     }
     std::stable_sort(events.begin(), events.end(),
                      [](const auto& a, const auto& b) { return a.second < b.second; });
@@ -327,15 +426,20 @@ class PosterLayoutTest : public QObject {
         QTest::addColumn<int>("paper");
         QTest::addColumn<int>("count");
         QTest::addColumn<int>("early");
-        QTest::newRow("A3, 60") << int(Paper::A3) << 60 << 0;
-        QTest::newRow("A3, 200") << int(Paper::A3) << 200 << 0;
-        QTest::newRow("A3, 60 and 30 before the year") << int(Paper::A3) << 60 << 30;
-        QTest::newRow("A4, 200") << int(Paper::A4) << 200 << 0;
+        QTest::addColumn<bool>("everyLabelFull");
+        QTest::addColumn<bool>("everyNumberShown");
+        QTest::newRow("A3, 60") << int(Paper::A3) << 60 << 0 << true << true;
+        QTest::newRow("A3, 200") << int(Paper::A3) << 200 << 0 << false << true;
+        QTest::newRow("A3, 60 and 30 before the year")
+            << int(Paper::A3) << 60 << 30 << false << true;
+        QTest::newRow("A4, 200") << int(Paper::A4) << 200 << 0 << false << false;
     }
     void ownEventsAllOnThePoster() {
         QFETCH(int, paper);
         QFETCH(int, count);
         QFETCH(int, early);
+        QFETCH(bool, everyLabelFull);
+        QFETCH(bool, everyNumberShown);
         const PageFormat page = paperFormat(static_cast<Paper>(paper));
         const PosterContent content =
             ownContent(static_cast<std::size_t>(count), static_cast<std::size_t>(early));
@@ -351,6 +455,7 @@ class PosterLayoutTest : public QObject {
                 QVERIFY2(shows(layout, event.name), qPrintable(event.name));
                 continue;
             }
+            QVERIFY2(!everyLabelFull, qPrintable(event.name + " has no full label"));
             const auto footLine =
                 std::find_if(layout.texts.begin(), layout.texts.end(), [&](const PlacedText& t) {
                     return t.role == TextRole::Source &&
@@ -360,6 +465,11 @@ class PosterLayoutTest : public QObject {
             QVERIFY2(footLine != layout.texts.end(), qPrintable(event.name));
             const int number = footLine->text.section(QChar(' '), 0, 0).toInt();
             QVERIFY(number > 0);
+            // A numbered event on a line shows its number there; the panel's are in the foot.
+            if (everyNumberShown && !event.beforeYear) {
+                QVERIFY2(label != layout.labels.end(), qPrintable(event.name + " has no number"));
+                QVERIFY(shows(layout, QString::number(number)));
+            }
             if (label != layout.labels.end()) QCOMPARE(label->number, number);
             numbers.push_back(number);
         }
@@ -367,6 +477,65 @@ class PosterLayoutTest : public QObject {
         std::sort(numbers.begin(), numbers.end());
         for (std::size_t n = 0; n < numbers.size(); ++n) QCOMPARE(numbers[n], int(n) + 1);
         if (count == 200) QVERIFY(!numbers.empty());
+    }
+
+    void aClassListOnA3HasEveryLabel() {
+        const PageFormat page = paperFormat(Paper::A3);
+        const PosterContent content = classContent();
+        QCOMPARE(content.events.size(), std::size_t{60} + aeon::kFamousEvents.size());
+        const PosterLayout layout = layoutPoster(content, page, fontMeasure(page), kAllLevels);
+        expectNothingOverlaps(layout);
+        QCOMPARE(layout.labels.size(), content.events.size());
+        for (const EventLabel& label : layout.labels) {
+            QVERIFY2(label.number == 0, qPrintable(content.events[label.event].name));
+            QVERIFY(shows(layout, content.events[label.event].when));
+        }
+    }
+
+    // Crowds at either end, at one instant and spread out: the boxes stay within the bounds and
+    // apart, each side's leaders leave the bar's band in the order of their instants, and a
+    // leader to an outer row passes the nearer rows between their boxes.
+    void fanKeepsBoxesApartAndLeadersInOrder_data() {
+        QTest::addColumn<std::vector<double>>("anchors");
+        QTest::addColumn<int>("rows");
+        std::vector<double> atTheRightEnd(24, 1000.0);
+        std::vector<double> atTheLeftEnd(24, 0.0);
+        std::vector<double> spreadThenCrowded;
+        for (int i = 0; i < 30; ++i) spreadThenCrowded.push_back(1000 - 1000 * std::pow(0.8, i));
+        QTest::newRow("one instant at the right end") << atTheRightEnd << 4;
+        QTest::newRow("one instant at the left end") << atTheLeftEnd << 4;
+        QTest::newRow("thickening towards the right end") << spreadThenCrowded << 5;
+    }
+    void fanKeepsBoxesApartAndLeadersInOrder() {
+        QFETCH(std::vector<double>, anchors);
+        QFETCH(int, rows);
+        const Metrics metrics{3, 4, 5, 9};
+        const std::vector<double> widths(anchors.size(), 90);
+        const FanResult fan = fanOut(anchors, widths, rows, 0, 1000, metrics);
+        QVERIFY(fan.fits);
+        QCOMPARE(fan.spots.size(), anchors.size());
+        for (std::size_t i = 0; i < fan.spots.size(); ++i) {
+            const FanSpot& a = fan.spots[i];
+            QVERIFY(a.left >= 0 && a.left + 90 <= 1000);
+            QVERIFY(a.port >= a.left + metrics.pad && a.port <= a.left + 90 - metrics.pad);
+            QVERIFY(a.row < (a.above ? rowsAbove(rows) : rowsBelow(rows)));
+            for (std::size_t j = i + 1; j < fan.spots.size(); ++j) {
+                const FanSpot& b = fan.spots[j];
+                if (a.above != b.above) continue;
+                QVERIFY2(b.port >= a.port + metrics.gap, qPrintable(QString::number(j)));
+                if (a.row == b.row) {
+                    QVERIFY(b.left >= a.left + 90 + metrics.gap ||
+                            a.left >= b.left + 90 + metrics.gap);
+                }
+                // The outer one's leader passes beside the nearer one's box.
+                const FanSpot& inner = a.row < b.row ? a : b;
+                const FanSpot& outer = a.row < b.row ? b : a;
+                if (inner.row != outer.row) {
+                    QVERIFY(outer.port <= inner.left - metrics.gap ||
+                            outer.port >= inner.left + 90 + metrics.gap);
+                }
+            }
+        }
     }
 
     void longOwnNamesEndInAnEllipsis() {
