@@ -9,7 +9,7 @@ cli=build/default/cli/aeonarium-cli
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 awk 'BEGIN { print "Ereignis;Alter;Einheit;Quelle";
-  for (i = 0; i < 200; i++) printf "Eigenes Ereignis %03d;%d;Jahre;Quelle %d\n", i, int(10 ^ (1 + 9 * i / 200)), i }' \
+  for (i = 0; i < 200; i++) printf "Eigenes Ereignis %03d;%.0f;Jahre;Quelle %d\n", i, int(10 ^ (1 + 9 * i / 200)), i }' \
   >"$work/own.csv"
 for format in pdf svg png; do
   times=()

@@ -93,9 +93,13 @@ namespace {
 QByteArray renderPoster(const QString& path, PosterFormat format, Paper paper,
                         const PosterContent& content) {
     const PageFormat page = paperFormat(paper);
-    const PosterLayout layout =
-        layoutPoster(content, page, fontMeasure(page),
-                     {Level::Year, Level::December, Level::LastDay, Level::LastMinutes});
+    PosterLayout layout;
+    try {
+        layout = layoutPoster(content, page, fontMeasure(page),
+                              {Level::Year, Level::December, Level::LastDay, Level::LastMinutes});
+    } catch (const PosterCrowdedError& crowded) {
+        fail(path, QString::fromStdString(crowded.what()));
+    }
 
     if (QFileInfo(path).isDir()) fail(path, QStringLiteral("Das ist ein Ordner."));
     // An SVG is written as text, without raster painting and its helpers.

@@ -675,6 +675,29 @@ PosterLayout layoutWithFoot(const PosterContent& fullContent, const PageFormat& 
     return std::move(c.layout);
 }
 
+// An own list too long for the page would write its foot of numbered events over the time lines:
+// nothing is drawn then, and the message says what helps.
+void refuseOverlappingFoot(const PosterLayout& layout, const PosterContent& content) {
+    if (std::none_of(content.events.begin(), content.events.end(),
+                     [](const PosterEvent& event) { return event.own; })) {
+        return;
+    }
+    const auto heading =
+        std::find_if(layout.texts.begin(), layout.texts.end(),
+                     [](const PlacedText& text) { return text.role == TextRole::SourceHeading; });
+    if (heading == layout.texts.end()) return;  // no foot (the window)
+    const double footTop = heading->box.top();
+    for (const LineLayout& line : layout.lines) {
+        if (line.block.bottom() <= footTop) continue;
+        throw PosterCrowdedError(
+            QStringLiteral("%1 Ereignisse sind zu viele für dieses Papier: die Liste der "
+                           "nummerierten Ereignisse am Fuß fände keinen Platz. Ein größeres Papier "
+                           "oder eine kürzere Liste hilft.")
+                .arg(content.events.size())
+                .toStdString());
+    }
+}
+
 }  // namespace
 
 PosterLayout layoutPoster(const PosterContent& content, const PageFormat& page,
@@ -689,7 +712,10 @@ PosterLayout layoutPoster(const PosterContent& content, const PageFormat& page,
     for (int attempt = 0;; ++attempt) {
         std::size_t needed = 0;
         PosterLayout layout = layoutWithFoot(content, page, measure, shown, reserved, needed);
-        if (needed <= reserved) return layout;
+        if (needed <= reserved) {
+            refuseOverlappingFoot(layout, content);
+            return layout;
+        }
         reserved = attempt < 2 ? needed : everyEvent;
     }
 }

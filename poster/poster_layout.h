@@ -9,6 +9,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <vector>
 
 #include "poster/poster_content.h"
@@ -92,13 +93,20 @@ struct PosterLayout {
     std::optional<QRectF> panel;  // the events before the model year
 };
 
+// A page too small for the list of numbered events its foot would have to hold; the message is
+// German and complete.
+class PosterCrowdedError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
 // Lays out the given time lines (the poster: all four, in order; the window: one). Labels of
 // crowded built-in events move to further rows and sideways, with leader lines, until no label
 // box touches another text, leader line or the panel. With own events, names longer than a fifth
 // of the page end in "…", the rows are limited to what the page holds, the labels fan out along
 // them in the order of their instants with leaders that bend between the nearer rows, and an
 // event whose label finds no room gets a number on the picture and a line with its date-time in
-// the foot.
+// the foot. Raises PosterCrowdedError where that foot would reach up into the time lines.
 PosterLayout layoutPoster(const PosterContent& content, const PageFormat& page,
                           const TextMeasure& measure, const std::vector<Level>& shown);
 

@@ -538,6 +538,21 @@ class PosterLayoutTest : public QObject {
         }
     }
 
+    // Beyond what the foot can list, the page would be written over: the layout refuses instead.
+    void aListTooLongForThePaperIsRefused() {
+        const PageFormat a4 = paperFormat(Paper::A4);
+        const PosterContent content = ownContent(1000, 0);
+        try {
+            layoutPoster(content, a4, fontMeasure(a4), kAllLevels);
+            QFAIL("a foot over the time lines was laid out");
+        } catch (const PosterCrowdedError& error) {
+            QVERIFY2(QString::fromUtf8(error.what())
+                         .startsWith(QStringLiteral("1000 Ereignisse sind zu viele für dieses "
+                                                    "Papier")),
+                     error.what());
+        }
+    }
+
     void longOwnNamesEndInAnEllipsis() {
         const QString longName = QStringLiteral("Gründung unserer Stadt ") + QString(300, 'x');
         const PageFormat page = paperFormat(Paper::A3);
