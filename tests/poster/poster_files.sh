@@ -109,7 +109,7 @@ check "full disk: no temporary file left" test "$(ls -A "$full" | wc -l)" -eq 3
 for count in 60 200; do
   list="$work/own-$count.csv"
   awk -v n="$count" 'BEGIN { print "Ereignis;Alter;Einheit;Quelle";
-    for (i = 0; i < n; i++) printf "Eigenes Ereignis %03d;%d;Jahre;\n", i, int(10 ^ (1 + 9 * i / n)) }' >"$list"
+    for (i = 0; i < n; i++) printf "Eigenes Ereignis %03d;%.0f;Jahre;\n", i, int(10 ^ (1 + 9 * i / n)) }' >"$list"
   pdf="$work/own-$count.pdf"
   check "$count own events: PDF written" run de_DE.UTF-8 --events-file "$list" --only-own \
     --title "Klasse 7b: Unser kosmischer Kalender" --poster "$pdf"
