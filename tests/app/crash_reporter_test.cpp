@@ -268,7 +268,8 @@ class CrashReporterTest : public QObject {
             onDialog = [&](ErrorDialog& d) {
                 shownAfter = clock.elapsed();
                 detailsAtFirst = d.detailsView()->toPlainText();
-                QTimer::singleShot(c.holdMs, [&held] { held.reset(); });
+                // Tied to the dialog: a case that ends first must not leave the timer behind.
+                QTimer::singleShot(c.holdMs, &d, [&held] { held.reset(); });
                 QTRY_VERIFY_WITH_TIMEOUT(
                     !d.detailsView()->toPlainText().startsWith(QStringLiteral("Der Bericht wird")),
                     15'000);
