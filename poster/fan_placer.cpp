@@ -188,13 +188,11 @@ FanPlan planFan(const std::vector<double>& anchors, const std::vector<double>& l
                           metrics);
     };
     // Labels become numbers, then numbers leave the picture, the thickest crowd first, as few
-    // as make everything fit (converting them all is tried first).
+    // as make everything fit (converting them all is tried first). `current` is the placement
+    // of `plan.kinds` throughout.
+    FanResult current = place(plan.kinds);
     for (const FanKind from : {FanKind::Label, FanKind::Number}) {
-        FanResult result = place(plan.kinds);
-        if (result.fits) {
-            plan.spots = std::move(result.spots);
-            return plan;
-        }
+        if (current.fits) break;
         const FanKind to = from == FanKind::Label ? FanKind::Number : FanKind::Off;
         const std::vector<std::size_t> order =
             byCrowd(plan.kinds, from, anchors,
@@ -205,8 +203,10 @@ FanPlan planFan(const std::vector<double>& anchors, const std::vector<double>& l
             for (std::size_t k = 0; k < count; ++k) kinds[order[k]] = to;
             return kinds;
         };
-        if (!place(converted(order.size())).fits) {
+        FanResult all = place(converted(order.size()));
+        if (!all.fits) {
             plan.kinds = converted(order.size());
+            current = std::move(all);
             continue;
         }
         // One at a time while few, as fitting does not always grow with the count; by halving
@@ -214,21 +214,28 @@ FanPlan planFan(const std::vector<double>& anchors, const std::vector<double>& l
         constexpr std::size_t kOneByOne = 48;
         std::size_t fitting = order.size();
         std::size_t failing = 0;
+        current = std::move(all);
         for (std::size_t count = 1; count < std::min(fitting, kOneByOne + 1); ++count) {
-            if (place(converted(count)).fits) {
+            if (FanResult tried = place(converted(count)); tried.fits) {
                 fitting = count;
+                current = std::move(tried);
                 break;
             }
             failing = count;
         }
         while (fitting - failing > 1) {
             const std::size_t middle = failing + (fitting - failing) / 2;
-            (place(converted(middle)).fits ? fitting : failing) = middle;
+            if (FanResult tried = place(converted(middle)); tried.fits) {
+                fitting = middle;
+                current = std::move(tried);
+            } else {
+                failing = middle;
+            }
         }
         plan.kinds = converted(fitting);
         break;
     }
-    plan.spots = place(plan.kinds).spots;
+    plan.spots = std::move(current.spots);
     return plan;
 }
 
