@@ -274,12 +274,12 @@ QSizeF numberSize(const LayoutContext& c) {
 
 // The events of one line with a place on it, their instants between `x0` and `x1`, and their
 // labels' widths.
-struct OwnLine {
+struct LineEvents {
     std::vector<std::size_t> events;
     std::vector<double> anchors, widths;
 };
-OwnLine ownLine(const LayoutContext& c, Level level, double x0, double x1) {
-    OwnLine line;
+LineEvents lineEvents(const LayoutContext& c, Level level, double x0, double x1) {
+    LineEvents line;
     const TimeLine& timeLine = c.content.lines[static_cast<std::size_t>(level)];
     for (std::size_t i = 0; i < c.content.events.size(); ++i) {
         const PosterEvent& event = c.content.events[i];
@@ -325,7 +325,7 @@ void rationRows(LayoutContext& c) {
     const double width = c.right - c.left;
     const double numberWidth = numberSize(c).width();
     for (const Level level : c.shown) {
-        const OwnLine line = ownLine(c, level, 0, width);
+        const LineEvents line = lineEvents(c, level, 0, width);
         if (line.events.empty()) continue;
         const auto l = static_cast<std::size_t>(level);
         labelsNeed[l] = rowsToFit(line.anchors, line.widths, kMostOwnRows, 0, width, m);
@@ -415,20 +415,11 @@ void planEarlyPanel(LayoutContext& c) {
 // The labels of the built-in events on one line, beside its bar, in the bar's coordinates: each
 // at the cheapest free spot, with a straight leader (a label without room becomes a number).
 LinePlacement placeLineLabels(LayoutContext& c, const Block& block, Level level) {
-    const TimeLine& line = *block.line;
-    std::vector<std::size_t> labelled;
-    std::vector<double> anchors;
-    for (std::size_t i = 0; i < c.content.events.size(); ++i) {
-        const PosterEvent& event = c.content.events[i];
-        if (event.beforeYear || event.level != level) continue;
-        labelled.push_back(i);
-        anchors.push_back(block.x0 + (block.x1 - block.x0) *
-                                         static_cast<double>(event.second - line.from) /
-                                         static_cast<double>(line.to - line.from));
-    }
+    LineEvents line = lineEvents(c, level, block.x0, block.x1);
+    const std::vector<std::size_t>& labelled = line.events;
     const double placerLeft = level == Level::Year && !c.early.empty() ? block.x0 : c.left;
     LinePlacement placement;
-    LabelPlacer placer(c.barHeight, placerLeft, c.right, c.metrics, anchors);
+    LabelPlacer placer(c.barHeight, placerLeft, c.right, c.metrics, std::move(line.anchors));
     const auto keep = [&placement](std::size_t event, const Placement& placed, int number) {
         placement.labels.push_back(
             {event, placed.box, placed.leader.p1(), placed.leader.p2(), false, number, {}});
@@ -461,7 +452,7 @@ LinePlacement placeLineLabels(LayoutContext& c, const Block& block, Level level)
 // them all, the most crowded events get a number, numbered in time order.
 LinePlacement placeOwnLineLabels(LayoutContext& c, const Block& block, Level level) {
     const auto l = static_cast<std::size_t>(level);
-    const OwnLine line = ownLine(c, level, block.x0, block.x1);
+    const LineEvents line = lineEvents(c, level, block.x0, block.x1);
     const double lowest = level == Level::Year && !c.early.empty() ? block.x0 : c.left;
     const QSizeF number = numberSize(c);
     const FanPlan plan = planFan(line.anchors, line.widths, number.width(), c.ownRows[l],
