@@ -54,7 +54,7 @@ std::string convertBatchLine(std::string_view line, const BatchYears& years) {
     const auto [modelField, rowField, text] = fields.first;
     const auto model = parseModel(modelField);
     if (!model) return errorLine("Usage", "Unbekanntes Modell: " + std::string(modelField));
-    const auto row = parseRow(rowField);
+    const auto row = ageRowNamed(rowField);
     if (!row) return errorLine("Usage", "Unbekannte Zeile: " + std::string(rowField));
     try {
         const ModelYear& year = years[static_cast<std::size_t>(yearModelIndex(*model))];

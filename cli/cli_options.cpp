@@ -6,7 +6,6 @@
 #include <set>
 #include <vector>
 
-#include "core/ascii.h"
 #include "core/errors.h"
 #include "core/ics_calendar.h"
 #include "poster/poster_file_types.h"
@@ -15,16 +14,6 @@ namespace aeon::cli {
 
 std::string usageErrorLine(std::string_view error) {
     return std::string(error) + " (Hilfe / help: aeonarium-cli --help)";
-}
-
-std::optional<AgeRow> parseRow(std::string_view name) {
-    for (const auto& info : kAgeRows) {
-        if (ascii::equalsIgnoringCase(name, info.name) ||
-            ascii::equalsIgnoringCase(name, info.germanName)) {
-            return info.row;
-        }
-    }
-    return std::nullopt;
 }
 
 std::optional<int> parseModel(std::string_view text) {
@@ -219,7 +208,7 @@ ParsedArguments parseArguments(int argc, const char* const* argv) {
         result.error = "ZEILE und ALTER erwartet / expected ROW and AGE";
         return result;
     }
-    const auto row = parseRow(positional[0]);
+    const auto row = ageRowNamed(positional[0]);
     if (!row) {
         result.error = "Unbekannte Zeile / unknown row: " + std::string(positional[0]);
         return result;

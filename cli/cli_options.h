@@ -58,8 +58,6 @@ ParsedArguments parseArguments(int argc, const char* const* argv);
 // The one line a usage error prints: what was wrong, and where the help is.
 std::string usageErrorLine(std::string_view error);
 
-// A row by its English or German name, in any letter case.
-std::optional<AgeRow> parseRow(std::string_view name);
 std::optional<int> parseModel(std::string_view text);
 
 }  // namespace aeon::cli

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/ascii.h"
 #include "core/errors.h"
 #include "core/famous_events.h"
 #include "core/number_text.h"
@@ -40,16 +39,6 @@ std::string csvField(std::string_view text, bool protect) {
 
 std::string_view unitWord(AgeRow row) {
     return kUnitWords.at(static_cast<std::size_t>(row));
-}
-
-std::optional<AgeRow> unitOfWord(std::string_view word) {
-    for (const AgeRowInfo& info : kAgeRows) {
-        if (ascii::equalsIgnoringCase(word, info.name) ||
-            ascii::equalsIgnoringCase(word, info.germanName)) {
-            return info.row;
-        }
-    }
-    return std::nullopt;
 }
 
 Extended eventAge(const EventEntry& entry) {

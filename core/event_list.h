@@ -51,8 +51,8 @@ std::string writeEventList(const std::vector<EventEntry>& entries);
 // Raises EConvertError ("'65 Mio' ist keine Zahl").
 Extended eventAge(const EventEntry& entry);
 
-std::string_view unitWord(AgeRow row);                    // "Milliarden", ... "Jahre"
-std::optional<AgeRow> unitOfWord(std::string_view word);  // German word or row name, any case
+// "Milliarden", ... "Jahre"; read back, with the row names too, by ageRowNamed.
+std::string_view unitWord(AgeRow row);
 
 // The built-in events as list rows (ages in years, so that they fall on the same seconds).
 std::vector<EventEntry> builtInEventEntries();

@@ -217,7 +217,7 @@ class ListReader {
         } catch (const EConvertError& error) {
             problem(recordLine_, "Alter", error.what());
         }
-        if (const auto row = unitOfWord(cells[Unit])) {
+        if (const auto row = ageRowNamed(cells[Unit])) {
             entry.row = *row;
         } else {
             problem(recordLine_, "Einheit",

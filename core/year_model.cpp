@@ -1,6 +1,7 @@
 // The age conversion, step by step in extended precision; the order of operations is the result.
 #include "core/year_model.h"
 
+#include "core/ascii.h"
 #include "core/calendar.h"
 #include "core/date_format.h"
 #include "core/errors.h"
@@ -17,6 +18,16 @@ constexpr std::int64_t kLastSecond = (kLastDayNumber - kCalendarStartDay + 1) * 
 
 const AgeRowInfo& ageRowInfo(AgeRow row) {
     return kAgeRows[static_cast<std::size_t>(row)];
+}
+
+std::optional<AgeRow> ageRowNamed(std::string_view name) {
+    for (const AgeRowInfo& info : kAgeRows) {
+        if (ascii::equalsIgnoringCase(name, info.name) ||
+            ascii::equalsIgnoringCase(name, info.germanName)) {
+            return info.row;
+        }
+    }
+    return std::nullopt;
 }
 
 std::int32_t yearModelIndex(std::int32_t index) {

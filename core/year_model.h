@@ -52,6 +52,9 @@ inline constexpr std::array<AgeRowInfo, 6> kAgeRows = {{
 }};
 
 const AgeRowInfo& ageRowInfo(AgeRow row);
+// A row by its English or German name, in any letter case: the command line's rows and the
+// units of an event list.
+std::optional<AgeRow> ageRowNamed(std::string_view name);
 
 // The process-wide current model: 0 installs the cosmological year, anything else the cosmic.
 // It is the model of the process's model year (core/process_model_year.cpp).

@@ -207,7 +207,7 @@ EventEntry EventEditor::entryAt(int row) const {
         const QTableWidgetItem* item = table_->item(row, column);
         return item ? item->text() : QString();
     };
-    const auto unit = unitOfWord(text(kUnitColumn).toStdString());
+    const auto unit = ageRowNamed(text(kUnitColumn).toStdString());
     return {text(kNameColumn).toStdString(), text(kAgeColumn).toStdString(),
             unit.value_or(AgeRow::Millions), text(kSourceColumn).toStdString()};
 }

@@ -190,7 +190,7 @@ TEST(CliArguments, RowNamesInAnyLetterCase) {
         {"", std::nullopt},
         {"MILLIONEN\u00e4", std::nullopt},
     };
-    for (const auto& c : cases) EXPECT_EQ(aeon::cli::parseRow(c.name), c.row) << c.name;
+    for (const auto& c : cases) EXPECT_EQ(aeon::ageRowNamed(c.name), c.row) << c.name;
     EXPECT_EQ(runCli("de_DE.UTF-8", "MILLIONEN 65").out, "29.12.2016 06:43:59\n");
 }
 

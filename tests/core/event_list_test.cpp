@@ -179,11 +179,11 @@ TEST(EventList, AgesReadTheSameUnderEveryLocale) {
 }
 
 TEST(EventList, UnitsByGermanWordOrRowName) {
-    EXPECT_EQ(unitOfWord("MILLIARDEN"), AgeRow::Billions);
-    EXPECT_EQ(unitOfWord("hunderttausend"), AgeRow::HundredThousands);
-    EXPECT_EQ(unitOfWord("hundred-thousands"), AgeRow::HundredThousands);
-    EXPECT_EQ(unitOfWord("Jahre"), AgeRow::Years);
-    EXPECT_EQ(unitOfWord("Mio"), std::nullopt);
+    EXPECT_EQ(ageRowNamed("MILLIARDEN"), AgeRow::Billions);
+    EXPECT_EQ(ageRowNamed("hunderttausend"), AgeRow::HundredThousands);
+    EXPECT_EQ(ageRowNamed("hundred-thousands"), AgeRow::HundredThousands);
+    EXPECT_EQ(ageRowNamed("Jahre"), AgeRow::Years);
+    EXPECT_EQ(ageRowNamed("Mio"), std::nullopt);
     EXPECT_EQ(unitWord(AgeRow::Thousands), "Tausend");
 }
 
