@@ -1,11 +1,11 @@
 // Age text: unit choice and decimal formatting, independent of the process's C locale.
 #include "core/age_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <iterator>
 
 #include "core/errors.h"
+#include "core/std_compat.h"
 
 namespace aeon {
 namespace {
@@ -39,8 +39,7 @@ std::string describeAge(double years, const RegionalSettings& settings) {
     // The shortest text that reads back as the same number, in fixed notation.
     char buffer[kLongestFixedDouble + 2];
     const double inUnits = years / unit->years + 0.0;  // + 0.0 turns -0 into 0
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, inUnits, std::chars_format::fixed);
+    const auto [end, error] = toCharsFixed(buffer, buffer + sizeof buffer, inUnits);
     if (error != std::errc()) throw EInvalidOp();
     std::string number(buffer, end);
     const bool future = number.front() == '-';

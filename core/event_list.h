@@ -29,6 +29,8 @@ struct EventListReading {
 // Limits of a list: longer lines and further events are reported, never read in part.
 inline constexpr std::size_t kMaxEventLineBytes = 64 * 1024;
 inline constexpr std::size_t kMaxEvents = 10'000;
+// A whole file beyond this is refused before it is parsed: ten thousand events need far less.
+inline constexpr std::size_t kMaxEventFileBytes = 64 * 1024 * 1024;
 
 // A message names the first problems of a list; a line says how many more there are.
 inline constexpr std::size_t kProblemsShown = 20;
@@ -41,6 +43,12 @@ std::string moreProblemsLine(std::size_t total);
 EventListReading readEventList(std::string_view bytes);
 // The same from a file; every message begins with the file's name.
 EventListReading readEventListFile(const std::string& path);
+// What a list that is no file, or one that cannot be read, is told as.
+std::string folderProblem(const std::string& fileName);
+std::string unreadableProblem(const std::string& fileName, const std::string& reason);
+// The same from a file's bytes that arrived without a path (a page's upload or drop): a file
+// over 64 MiB is refused whole, and every message begins with `fileName`.
+EventListReading readEventListNamed(std::string_view bytes, const std::string& fileName);
 
 // A ';'-separated list with a byte-order mark, the header Ereignis;Alter;Einheit;Quelle and CRLF
 // line ends, as spreadsheet programs open it. A name or source that a spreadsheet would take for a

@@ -21,8 +21,9 @@ enum Column : std::size_t { Name, Age, Unit, Source, kColumnCount };
 constexpr std::array<std::string_view, kColumnCount> kColumnNames = {"Ereignis", "Alter", "Einheit",
                                                                      "Quelle"};
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-// A whole file beyond this is refused before it is parsed: ten thousand events need far less.
-constexpr std::size_t kMaxFileBytes = 64 * 1024 * 1024;
+std::string tooLarge(const std::string& fileName) {
+    return fileName + ": die Datei ist größer als 64 MiB";
+}
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
@@ -266,11 +267,30 @@ EventListReading readEventList(std::string_view bytes) {
     return reading;
 }
 
+std::string folderProblem(const std::string& fileName) {
+    return fileName + ": ist ein Ordner, keine Datei";
+}
+
+std::string unreadableProblem(const std::string& fileName, const std::string& reason) {
+    return fileName + ": die Datei kann nicht gelesen werden (" + reason + ")";
+}
+
+EventListReading readEventListNamed(std::string_view bytes, const std::string& fileName) {
+    EventListReading reading;
+    if (bytes.size() > kMaxEventFileBytes) {
+        reading.problems.push_back(tooLarge(fileName));
+        return reading;
+    }
+    reading = readEventList(bytes);
+    for (std::string& problem : reading.problems) problem = fileName + ": " + problem;
+    return reading;
+}
+
 EventListReading readEventListFile(const std::string& path) {
     EventListReading reading;
     std::error_code ignored;
     if (std::filesystem::is_directory(path, ignored)) {
-        reading.problems.push_back(path + ": ist ein Ordner, keine Datei");
+        reading.problems.push_back(folderProblem(path));
         return reading;
     }
     std::ifstream file(path, std::ios::binary);
@@ -279,8 +299,8 @@ EventListReading readEventListFile(const std::string& path) {
         file.seekg(0, std::ios::end);
         const std::streamoff size = file.tellg();
         file.seekg(0, std::ios::beg);
-        if (size > static_cast<std::streamoff>(kMaxFileBytes)) {
-            reading.problems.push_back(path + ": die Datei ist größer als 64 MiB");
+        if (size > static_cast<std::streamoff>(kMaxEventFileBytes)) {
+            reading.problems.push_back(tooLarge(path));
             return reading;
         }
         std::ostringstream contents;
@@ -288,13 +308,10 @@ EventListReading readEventListFile(const std::string& path) {
         bytes = std::move(contents).str();
     }
     if (!file) {
-        reading.problems.push_back(path + ": die Datei kann nicht gelesen werden (" +
-                                   std::strerror(errno) + ")");
+        reading.problems.push_back(unreadableProblem(path, std::strerror(errno)));
         return reading;
     }
-    reading = readEventList(bytes);
-    for (std::string& problem : reading.problems) problem = path + ": " + problem;
-    return reading;
+    return readEventListNamed(bytes, path);
 }
 
 }  // namespace aeon

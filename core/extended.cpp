@@ -1,7 +1,6 @@
 // Extended arithmetic: exact significand operations followed by one rounding each.
 #include "core/extended.h"
 
-#include <bit>
 #include <cstring>
 #include <utility>
 
@@ -124,21 +123,19 @@ Extended::StoredDouble detail::toDoubleGeneral(const Extended& x) {
     const std::uint64_t allOnes = detail::kDoubleExponentMask << detail::kDoubleFractionBits;
     if (x.isNaN()) {
         const std::uint64_t payload = (x.significand() & ~kIntegerBit) >> detail::kDroppedBits;
-        return {std::bit_cast<double>(sign | allOnes | payload | (detail::kDoubleHiddenBit >> 1)),
-                false};
+        return {bitCast<double>(sign | allOnes | payload | (detail::kDoubleHiddenBit >> 1)), false};
     }
-    if (x.isInfinite()) return {std::bit_cast<double>(sign | allOnes), false};
-    if (x.isZero()) return {std::bit_cast<double>(sign), false};
+    if (x.isInfinite()) return {bitCast<double>(sign | allOnes), false};
+    if (x.isZero()) return {bitCast<double>(sign), false};
     const Finite f = unpack(x);
     const auto r =
         detail::roundMagnitude(U128{0, f.significand}, f.exponent, false, detail::kDoubleFormat);
-    if (r.infinite) return {std::bit_cast<double>(sign | allOnes), true};
+    if (r.infinite) return {bitCast<double>(sign | allOnes), true};
     const bool subnormal = (r.significand & detail::kDoubleHiddenBit) == 0;
     const std::uint64_t biased =
         subnormal ? 0 : static_cast<std::uint64_t>(r.exponent + detail::kDoubleBias);
     const std::uint64_t mantissa = r.significand & detail::kDoubleFractionMask;
-    return {std::bit_cast<double>(sign | (biased << detail::kDoubleFractionBits) | mantissa),
-            false};
+    return {bitCast<double>(sign | (biased << detail::kDoubleFractionBits) | mantissa), false};
 }
 
 std::optional<std::int64_t> Extended::truncToInt64() const {

@@ -1,12 +1,12 @@
 // Extended: the 80-bit extended-precision format (64-bit significand) in portable C++.
 #pragma once
 
-#include <bit>
 #include <compare>
 #include <cstdint>
 #include <optional>
 
 #include "core/binary_rounding.h"
+#include "core/std_compat.h"
 #include "core/wide_uint.h"
 
 namespace aeon {
@@ -126,7 +126,7 @@ constexpr Extended Extended::fromInt(std::int64_t value) {
 }
 
 constexpr Extended Extended::fromDouble(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const auto bits = bitCast<std::uint64_t>(value);
     const auto sign = static_cast<std::uint16_t>((bits >> 63) != 0 ? detail::kExtendedSignBit : 0u);
     const auto biased =
         static_cast<int>((bits >> detail::kDoubleFractionBits) & detail::kDoubleExponentMask);
@@ -283,7 +283,7 @@ inline Extended::StoredDouble Extended::toDouble() const {
         if (exponent <= detail::kDoubleMaxBiased) {
             const std::uint64_t sign = isNegative() ? std::uint64_t{1} << 63 : 0;
             return {
-                std::bit_cast<double>(
+                bitCast<double>(
                     sign | (static_cast<std::uint64_t>(exponent) << detail::kDoubleFractionBits) |
                     (kept & detail::kDoubleFractionMask)),
                 false};

@@ -2,25 +2,25 @@
 // age, so the ages of one second form one interval whose ends bisection finds exactly.
 #include "core/reverse_conversion.h"
 
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <optional>
 
 #include "core/age_text.h"
 #include "core/errors.h"
+#include "core/std_compat.h"
 
 namespace aeon {
 namespace {
 
 // Doubles ordered as integers: a monotonic key, so bisection works on the double grid.
 std::int64_t keyOf(double value) {
-    const auto bits = std::bit_cast<std::int64_t>(value);
+    const auto bits = bitCast<std::int64_t>(value);
     return bits >= 0 ? bits : std::numeric_limits<std::int64_t>::min() - bits;
 }
 
 double valueOf(std::int64_t key) {
-    return std::bit_cast<double>(key >= 0 ? key : std::numeric_limits<std::int64_t>::min() - key);
+    return bitCast<double>(key >= 0 ? key : std::numeric_limits<std::int64_t>::min() - key);
 }
 
 // The second of an age in years; ages too far out for the arithmetic count as beyond any second.
