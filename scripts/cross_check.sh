@@ -2,14 +2,15 @@
 # Proves that results do not depend on the processor: builds core, the command line and their
 # tests for aarch64 (128-bit long double) and i686 (x87), runs the tests under qemu-user, and
 # compares aeonarium-cli --batch with the native build byte for byte over generated cases under
-# five locales.
+# five locales; the browser page's WebAssembly module answers the same cases under the same
+# locale items.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
 count=${1:-4000}
 
 cmake --preset core-only >/dev/null
-cmake --build --preset core-only -j2 --target aeonarium-cli
+cmake --build --preset core-only -j2 --target aeonarium-cli locale_items
 
 cases=build/cross-cases.tsv
 mix=build/cross-mix.txt
@@ -85,5 +86,24 @@ for target in aarch64-linux-gnu:aarch64 i686-linux-gnu:i386; do
       status=1
     fi
   done
+done
+
+# The browser page's WebAssembly module, given the very locale items the native build reads.
+scripts/web.sh >/dev/null
+dir=build/cross-wasm
+mkdir -p "$dir"
+for locale in C de_DE.UTF-8 en_US.UTF-8 sq_AL.UTF-8 nb_NO.UTF-8; do
+  LC_ALL=$locale build/core-only/tests/locale_items >"$dir/items-$locale.json"
+  LC_ALL=$locale build/core-only/cli/aeonarium-cli --batch <"$cases" >"$dir/native-$locale.out"
+  NODE_PATH=/usr/share/nodejs node --no-experimental-fetch tests/web/batch.mjs \
+    "$dir/items-$locale.json" "$PWD/build/web/web/aeonarium_web.js" <"$cases" >"$dir/wasm-$locale.out"
+  if cmp -s "$dir/native-$locale.out" "$dir/wasm-$locale.out"; then
+    echo "identical: wasm32 $locale ($(wc -l <"$cases") cases," \
+      "$(grep -c '^OK' "$dir/native-$locale.out") converted)"
+  else
+    echo "DIFFERENT: wasm32 $locale"
+    diff "$dir/native-$locale.out" "$dir/wasm-$locale.out" | head -20
+    status=1
+  fi
 done
 exit "$status"

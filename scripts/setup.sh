@@ -22,6 +22,7 @@ if [ "${1:-}" = "--for-tests" ]; then
     weston mutter xwayland qt6-wayland qt6-gtk-platformtheme gnome-themes-extra
     python3-icalendar
     faketime util-linux
+    chromium firefox-esr
   )
   # The window's room, the locale mends and reading results back are tested under these
   # (locales-all provides them; generated only where it is missing).

@@ -57,8 +57,7 @@ void expectConversionsAsHardware(const Extended& a) {
     const long double ha = opaque(toHardware(a));
     const double hd = opaque(static_cast<double>(ha));
     const auto stored = a.toDouble();
-    ASSERT_EQ(std::bit_cast<std::uint64_t>(stored.value), std::bit_cast<std::uint64_t>(hd))
-        << show(a);
+    ASSERT_EQ(bitCast<std::uint64_t>(stored.value), bitCast<std::uint64_t>(hd)) << show(a);
     ASSERT_EQ(stored.overflow, std::isinf(hd) && !std::isinf(ha)) << show(a);
     const bool inRange = ha >= -0x1p63L && ha < 0x1p63L;
     ASSERT_EQ(a.truncToInt64().has_value(), inRange) << show(a);
@@ -70,7 +69,7 @@ void expectConversionsAsHardware(const Extended& a) {
         ASSERT_EQ(a.roundToInt64(), std::optional<std::int64_t>(llrintl(ha))) << show(a);
     }
     ASSERT_PRED2(sameBits, a.truncated(), fromHardware(opaque(truncl(ha)))) << show(a);
-    const double d = opaque(std::bit_cast<double>(a.significand() ^ a.signExponent()));
+    const double d = opaque(bitCast<double>(a.significand() ^ a.signExponent()));
     ASSERT_PRED2(sameBits, Extended::fromDouble(d),
                  fromHardware(opaque(static_cast<long double>(d))));
 }
@@ -170,16 +169,16 @@ TEST(Extended, NaNResultsFollowTheHardwareRules) {
              Case{signalling * one, quieted, "sNaN * 1"},
              Case{signalling + positiveQuiet, positiveQuiet, "larger payload wins"},
              Case{positiveQuiet / signalling, positiveQuiet, "larger payload wins either way"},
-             Case{Extended::fromDouble(std::bit_cast<double>(0xFFF0000000000003u)),
+             Case{Extended::fromDouble(bitCast<double>(0xFFF0000000000003u)),
                   Extended::fromBits(0xFFFF, 0xC000000000001800), "double sNaN widened, quiet"},
          }) {
         EXPECT_EQ(c.result.signExponent(), c.expected.signExponent()) << c.what;
         EXPECT_EQ(c.result.significand(), c.expected.significand()) << c.what;
     }
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(quieted.toDouble().value), 0xFFF8000000000000u);
-    EXPECT_EQ(std::bit_cast<std::uint64_t>(
-                  Extended::fromBits(0x7FFF, 0xC000000000001800).toDouble().value),
-              0x7FF8000000000003u);
+    EXPECT_EQ(bitCast<std::uint64_t>(quieted.toDouble().value), 0xFFF8000000000000u);
+    EXPECT_EQ(
+        bitCast<std::uint64_t>(Extended::fromBits(0x7FFF, 0xC000000000001800).toDouble().value),
+        0x7FF8000000000003u);
 }
 
 TEST(Extended, ErrorsAreResultsNotTraps) {

@@ -5,7 +5,6 @@
 
 #include <limits>
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <random>
@@ -16,6 +15,7 @@
 #include "core/famous_events.h"
 #include "core/model_year.h"
 #include "core/number_text.h"
+#include "core/std_compat.h"
 
 namespace aeon {
 namespace {
@@ -28,7 +28,7 @@ const YearModel& model(int index) {
 std::string ageText(double years, const AgeRowInfo& row) {
     const double units = years / (1e9 / static_cast<double>(row.UnitsPerBillion));
     char buffer[64];
-    return std::string(buffer, std::to_chars(buffer, buffer + sizeof buffer, units).ptr);
+    return std::string(buffer, toCharsFixed(buffer, buffer + sizeof buffer, units).ptr);
 }
 
 // How many random seconds the property test draws; AEONARIUM_REVERSE_SECONDS raises it for
@@ -186,10 +186,9 @@ TEST(DescribeAge, ExtremeAgesGiveDigitsThatReadBack) {
         number.resize(number.size() - std::string_view(c.unit).size());
         ASSERT_EQ(number.find_first_not_of("0123456789,"), std::string::npos) << text;
         if (const auto comma = number.find(','); comma != std::string::npos) number[comma] = '.';
-        double value = 0;
-        const auto read = std::from_chars(number.data(), number.data() + number.size(), value,
-                                          std::chars_format::fixed);
-        ASSERT_EQ(read.ptr, number.data() + number.size()) << text;
+        char* end = nullptr;
+        const double value = std::strtod(number.c_str(), &end);  // the C locale: a decimal point
+        ASSERT_EQ(end, number.c_str() + number.size()) << text;
         // The quotient itself may differ in its last bit where x87 rounds twice.
         const double inUnits = std::fabs(c.years) / c.unitYears;
         EXPECT_LE(std::fabs(value - inUnits), std::nextafter(inUnits, HUGE_VAL) - inUnits) << text;
