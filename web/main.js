@@ -72,6 +72,7 @@ async function start() {
   $("loading").remove();
   for (const id of ["converter", "reverse", "events"]) $(id).hidden = false;
   document.body.dataset.ready = "true";
+  performance.mark("aeonarium-ready");  // when the form can be used: what the benchmark reads
 }
 
 start().catch((error) => {
