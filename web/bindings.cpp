@@ -22,36 +22,14 @@
 #include "core/posix_locale_mapping.h"
 #include "core/reverse_conversion.h"
 #include "core/year_model.h"
+#include "web/guard.h"
+#include "web/page_year.h"
 
 namespace aeon::web {
-namespace {
 
 using emscripten::val;
 
-val failure(std::string_view kind, std::string_view message) {
-    val answer = val::object();
-    answer.set("ok", false);
-    answer.set("kind", std::string(kind));
-    answer.set("message", std::string(message));
-    return answer;
-}
-
-// The one place where the core's exceptions stop: {ok: true, ...} or {ok: false, kind, message}.
-// An exception must never cross into JavaScript, where it would be an opaque number.
-template <class Work>
-val guarded(Work&& work) {
-    try {
-        val answer = std::forward<Work>(work)();
-        answer.set("ok", true);
-        return answer;
-    } catch (const ConversionError& error) {
-        return failure(error.kindName(), error.what());
-    } catch (const std::bad_alloc&) {
-        return failure("EOutOfMemory", "Zu wenig Speicher");
-    } catch (const std::exception& error) {
-        return failure("Exception", error.what());
-    }
-}
+namespace {
 
 std::string field(const val& object, const char* name) {
     const val value = object[name];
@@ -70,8 +48,19 @@ std::array<std::string, N> names(const val& object, const char* name) {
     return result;
 }
 
-// The browser's regional facts, written as a POSIX locale's items, go through the desktop's own
-// mapping: one rule for both.
+AgeRow rowAt(int index) {
+    if (index < 0 || index >= static_cast<int>(kAgeRows.size())) throw EInvalidOp();
+    return kAgeRows[static_cast<std::size_t>(index)].row;
+}
+
+val textList(const std::vector<std::string>& texts) {
+    val list = val::array();
+    for (const std::string& text : texts) list.call<void>("push", text);
+    return list;
+}
+
+}  // namespace
+
 RegionalSettings settingsFromItems(const val& items) {
     PosixLocaleData data;
     data.radixChar = field(items, "radixChar");
@@ -87,84 +76,49 @@ RegionalSettings settingsFromItems(const val& items) {
     return settingsFromPosixLocale(data);
 }
 
-AgeRow rowAt(int index) {
-    if (index < 0 || index >= static_cast<int>(kAgeRows.size())) throw EInvalidOp();
-    return kAgeRows[static_cast<std::size_t>(index)].row;
+PageYear::PageYear(int model, const val& localeItems)
+    : year_(yearModelIndex(model), settingsFromItems(localeItems)) {}
+
+val PageYear::convert(int row, const std::string& text) const {
+    return guarded([&] {
+        val answer = val::object();
+        answer.set("text", year_.convert(rowAt(row), text));
+        return answer;
+    });
 }
 
-val textList(const std::vector<std::string>& texts) {
-    val list = val::array();
-    for (const std::string& text : texts) list.call<void>("push", text);
-    return list;
+val PageYear::reverse(const std::string& text) const {
+    return guarded([&] {
+        const YearSecond second = year_.secondOfText(text);
+        val answer = val::object();
+        answer.set("age", readableAge(year_.agesAt(second), year_.settings()));
+        answer.set("when", year_.text(second));
+        return answer;
+    });
 }
 
-class PageYear;
-
-// A user's own list, kept whole or not at all: a list with problems replaces nothing.
-class OwnList {
-  public:
-    val read(const val& bytes, const std::string& fileName, const PageYear& year);
-    void clear() { entries_.clear(); }
-    std::size_t size() const { return entries_.size(); }
-    const std::vector<EventEntry>& entries() const { return entries_; }
-
-  private:
-    std::vector<EventEntry> entries_;
-};
-
-// One span under one set of regional settings: what the page's form, table and calendar show.
-class PageYear {
-  public:
-    PageYear(int model, const val& localeItems)
-        : year_(yearModelIndex(model), settingsFromItems(localeItems)) {}
-
-    val convert(int row, const std::string& text) const {
-        return guarded([&] {
-            val answer = val::object();
-            answer.set("text", year_.convert(rowAt(row), text));
-            return answer;
-        });
-    }
-
-    // A date-time of the model year back to the roundest age that falls on it.
-    val reverse(const std::string& text) const {
-        return guarded([&] {
-            const YearSecond second = year_.secondOfText(text);
-            val answer = val::object();
-            answer.set("age", readableAge(year_.agesAt(second), year_.settings()));
-            answer.set("when", year_.text(second));
-            return answer;
-        });
-    }
-
-    val events(const OwnList& own, bool withBuiltIn) const {
-        return guarded([&] {
-            val list = val::array();
-            for (const DatedEvent& event : datedEvents(year_, own.entries(), withBuiltIn)) {
-                val item = val::object();
-                item.set("name", event.name);
-                item.set("age", event.age);
-                item.set("source", event.source);
-                item.set("when", event.when);
-                item.set("shownWhen", event.second.beforeModelYear()
-                                          ? event.when + " (" + std::string(kBeforeModelYear) + ")"
-                                          : event.when);
-                item.set("second", static_cast<double>(event.second.count()));
-                item.set("beforeYear", event.second.beforeModelYear());
-                item.set("own", event.own);
-                list.call<void>("push", item);
-            }
-            val answer = val::object();
-            answer.set("events", list);
-            return answer;
-        });
-    }
-
-    const ModelYear& year() const { return year_; }
-
-  private:
-    ModelYear year_;
-};
+val PageYear::events(const OwnList& own, bool withBuiltIn) const {
+    return guarded([&] {
+        val list = val::array();
+        for (const DatedEvent& event : datedEvents(year_, own.entries(), withBuiltIn)) {
+            val item = val::object();
+            item.set("name", event.name);
+            item.set("age", event.age);
+            item.set("source", event.source);
+            item.set("when", event.when);
+            item.set("shownWhen", event.second.beforeModelYear()
+                                      ? event.when + " (" + std::string(kBeforeModelYear) + ")"
+                                      : event.when);
+            item.set("second", static_cast<double>(event.second.count()));
+            item.set("beforeYear", event.second.beforeModelYear());
+            item.set("own", event.own);
+            list.call<void>("push", item);
+        }
+        val answer = val::object();
+        answer.set("events", list);
+        return answer;
+    });
+}
 
 val OwnList::read(const val& bytes, const std::string& fileName, const PageYear& year) {
     return guarded([&] {
@@ -191,6 +145,8 @@ val OwnList::read(const val& bytes, const std::string& fileName, const PageYear&
         return answer;
     });
 }
+
+namespace {
 
 // The command line's batch format over a whole input: the same answers, line for line, which the
 // cross-processor check compares with the native program's.
