@@ -25,7 +25,6 @@ struct Size {
     double width = 0, height = 0;
 
     friend Size operator*(Size s, double factor) { return {s.width * factor, s.height * factor}; }
-    friend bool operator==(Size, Size) = default;
 };
 
 // A rectangle by its top-left corner and its size. The tests of edges and emptiness are those a
@@ -48,8 +47,6 @@ struct Rect {
     Point bottomLeft() const { return {x, y + height}; }
     Point bottomRight() const { return {x + width, y + height}; }
     Point center() const { return {x + width / 2, y + height / 2}; }
-    Size size() const { return {width, height}; }
-    bool isNull() const { return width == 0. && height == 0.; }
 
     // Edges moved by the given amounts (negative: left or up).
     Rect adjusted(double dx1, double dy1, double dx2, double dy2) const {
@@ -86,6 +83,8 @@ struct Rect {
     friend bool operator==(const Rect&, const Rect&) = default;
 
   private:
+    bool isNull() const { return width == 0. && height == 0.; }
+
     // One axis from its lower to its higher coordinate, whichever way the size points.
     struct Span {
         double low, high;
