@@ -38,9 +38,8 @@ int runPoster(const Options& options, const ModelYear& year, const std::vector<D
     const auto paper = poster::parsePaper(options.paper);
     if (!format || !paper) return 2;  // the parser has already refused these
     try {
-        poster::writePoster(
-            QString::fromLocal8Bit(options.posterFile), *format, *paper,
-            poster::posterContent(year, events, QString::fromStdString(options.title)));
+        poster::writePoster(QString::fromLocal8Bit(options.posterFile), *format, *paper,
+                            poster::posterContent(year, events, options.title));
         return EXIT_SUCCESS;
     } catch (const poster::PosterWriteError& error) {
         std::cerr << escapeField(error.what()) << '\n';

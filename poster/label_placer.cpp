@@ -7,41 +7,40 @@
 
 namespace aeon::poster {
 
-bool crosses(const QLineF& line, const QRectF& rect) {
-    const QRectF inner = rect.adjusted(0.5, 0.5, -0.5, -0.5);
-    if (inner.contains(line.p1()) || inner.contains(line.p2())) return true;
-    const QLineF edges[] = {{inner.topLeft(), inner.topRight()},
-                            {inner.topRight(), inner.bottomRight()},
-                            {inner.bottomRight(), inner.bottomLeft()},
-                            {inner.bottomLeft(), inner.topLeft()}};
-    for (const QLineF& edge : edges) {
-        if (line.intersects(edge, nullptr) == QLineF::BoundedIntersection) return true;
+bool crosses(const Line& line, const Rect& rect) {
+    const Rect inner = rect.adjusted(0.5, 0.5, -0.5, -0.5);
+    if (inner.contains(line.p1) || inner.contains(line.p2)) return true;
+    const Line edges[] = {{inner.topLeft(), inner.topRight()},
+                          {inner.topRight(), inner.bottomRight()},
+                          {inner.bottomRight(), inner.bottomLeft()},
+                          {inner.bottomLeft(), inner.topLeft()}};
+    for (const Line& edge : edges) {
+        if (line.intersects(edge)) return true;
     }
     return false;
 }
 
-std::optional<Placement> LabelPlacer::place(std::size_t index, QSizeF size, int maxRows) {
+std::optional<Placement> LabelPlacer::place(std::size_t index, Size size, int maxRows) {
     constexpr int kShiftSteps = 16;
     const double x = anchors_[index];
     double bestCost = std::numeric_limits<double>::infinity();
     std::optional<Placement> best;
-    const double centred = x - size.width() / 2;
-    const double laneCost = size.height() * 2;
+    const double centred = x - size.width / 2;
+    const double laneCost = size.height * 2;
     for (int lane = 0; lane < maxRows; ++lane) {
         if (lane * laneCost > bestCost) break;
         for (const bool above : {true, false}) {
-            const double top =
-                above ? -m_.axisGap - size.height() - lane * (size.height() + m_.laneGap)
-                      : barHeight_ + m_.axisGap + lane * (size.height() + m_.laneGap);
+            const double top = above ? -m_.axisGap - size.height - lane * (size.height + m_.laneGap)
+                                     : barHeight_ + m_.axisGap + lane * (size.height + m_.laneGap);
             for (int step = -kShiftSteps; step <= kShiftSteps; ++step) {
-                double left = centred + step * size.width() / 12;
-                left = std::clamp(left, minLeft_, std::max(minLeft_, maxRight_ - size.width()));
-                const QRectF box(QPointF(left, top), size);
+                double left = centred + step * size.width / 12;
+                left = std::clamp(left, minLeft_, std::max(minLeft_, maxRight_ - size.width));
+                const Rect box(Point{left, top}, size);
                 const double attachX = std::clamp(x, box.left() + m_.pad, box.right() - m_.pad);
-                const QLineF leader(QPointF(x, above ? 0.0 : barHeight_),
-                                    QPointF(attachX, above ? box.bottom() : box.top()));
-                double cost = lane * laneCost + std::abs(left - centred) +
-                              (above ? 0.0 : size.height() * 0.25);
+                const Line leader{Point{x, above ? 0.0 : barHeight_},
+                                  Point{attachX, above ? box.bottom() : box.top()}};
+                double cost =
+                    lane * laneCost + std::abs(left - centred) + (above ? 0.0 : size.height * 0.25);
                 for (std::size_t later = index + 1; later < anchors_.size(); ++later) {
                     if (anchors_[later] > box.left() - m_.gap &&
                         anchors_[later] < box.right() + m_.gap) {
@@ -59,17 +58,15 @@ std::optional<Placement> LabelPlacer::place(std::size_t index, QSizeF size, int 
     return best;
 }
 
-bool LabelPlacer::isFree(const QRectF& box, const QLineF& leader) const {
-    const QRectF spaced = box.adjusted(-m_.gap, -m_.gap, m_.gap, m_.gap);
+bool LabelPlacer::isFree(const Rect& box, const Line& leader) const {
+    const Rect spaced = box.adjusted(-m_.gap, -m_.gap, m_.gap, m_.gap);
     for (const Placement& other : placed_) {
         if (spaced.intersects(other.box)) return false;
         if (crosses(leader, other.box.adjusted(-m_.gap / 2, -m_.gap / 2, m_.gap / 2, m_.gap / 2))) {
             return false;
         }
         if (crosses(other.leader, spaced)) return false;
-        if (leader.intersects(other.leader, nullptr) == QLineF::BoundedIntersection) {
-            return false;
-        }
+        if (leader.intersects(other.leader)) return false;
     }
     return true;
 }

@@ -1,12 +1,11 @@
 // Placing event labels beside a time line: rows above and below, sideways shifts, leader lines.
 #pragma once
 
-#include <QLineF>
-#include <QRectF>
-#include <QSizeF>
 #include <optional>
 #include <utility>
 #include <vector>
+
+#include "poster/geometry.h"
 
 namespace aeon::poster {
 
@@ -16,11 +15,11 @@ struct Metrics {
 };
 
 // Whether a segment passes through the inside of a rectangle.
-bool crosses(const QLineF& line, const QRectF& rect);
+bool crosses(const Line& line, const Rect& rect);
 
 struct Placement {
-    QRectF box;
-    QLineF leader;  // from the instant on the bar's edge to the box
+    Rect box;
+    Line leader;  // from the instant on the bar's edge to the box
 };
 
 class LabelPlacer {
@@ -38,12 +37,12 @@ class LabelPlacer {
     // free position wins. A box over the instant of a label still to come costs extra, so that
     // crowded labels step aside in a staircase and every later leader finds its way out.
     // Nothing when no row up to `maxRows` on either side has room.
-    std::optional<Placement> place(std::size_t index, QSizeF size, int maxRows = kMaxRows);
+    std::optional<Placement> place(std::size_t index, Size size, int maxRows = kMaxRows);
 
     static constexpr int kMaxRows = 30;
 
   private:
-    bool isFree(const QRectF& box, const QLineF& leader) const;
+    bool isFree(const Rect& box, const Line& leader) const;
 
     double barHeight_, minLeft_, maxRight_;
     Metrics m_;

@@ -6,10 +6,12 @@
 #include <cmath>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/calendar.h"
 #include "core/date_format.h"
 #include "core/safe_text.h"
+#include "core/utf8.h"
 #include "core/year_model.h"
 
 namespace aeon::poster {
@@ -21,18 +23,35 @@ constexpr std::int64_t kHour = 3'600;
 constexpr std::int64_t kDay = kSecondsPerDay;
 
 // Text from locale data is shown as text: control characters, which mean nothing on a poster and
-// which an SVG file cannot even hold, show as the replacement character.
-QString q(const std::string& text) {
-    QString shown = QString::fromStdString(text);
-    for (QChar& c : shown) {
-        const char16_t u = c.unicode();
-        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0xFFFE || u == 0xFFFF) c = QChar(0xFFFD);
+// which an SVG file cannot even hold, show as the replacement character, and so does every byte
+// that begins no well-formed UTF-8 sequence; a byte order mark at the start is dropped.
+std::string q(std::string_view text) {
+    constexpr std::string_view kReplacement = "\uFFFD";
+    constexpr std::string_view kByteOrderMark = "\uFEFF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    std::string shown;
+    shown.reserve(text.size());
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t length = utf8::wellFormedLength(text, pos);
+        if (length == 0) {
+            shown += kReplacement;
+            ++pos;
+            continue;
+        }
+        const std::string_view sequence = text.substr(pos, length);
+        const char32_t u = utf8::decode(sequence);
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0xFFFE || u == 0xFFFF) {
+            shown += kReplacement;
+        } else {
+            shown += sequence;
+        }
+        pos += length;
     }
     return shown;
 }
 
-QString formatted(const std::string& pattern, std::int64_t second,
-                  const RegionalSettings& settings) {
+std::string formatted(const std::string& pattern, std::int64_t second,
+                      const RegionalSettings& settings) {
     return q(formatDateTime(pattern, YearSecond(second).instant(), settings));
 }
 
@@ -41,7 +60,7 @@ std::int64_t monthStart(int month) {
 }
 
 // Three significant digits in the largest fitting unit: "37,8 Millionen Jahre".
-QString roughYears(double years, const RegionalSettings& settings) {
+std::string roughYears(double years, const RegionalSettings& settings) {
     struct Unit {
         double from, years;
         const char* text;
@@ -69,16 +88,15 @@ QString roughYears(double years, const RegionalSettings& settings) {
     if (const auto point = number.find('.'); point != std::string::npos) {
         number.replace(point, 1, settings.decimalSeparator);
     }
-    return q(number) + QChar(' ') + QString::fromUtf8(unit->text);
+    return q(number) + ' ' + unit->text;
 }
 
-QString scaleText(const YearModel& model, const RegionalSettings& settings) {
+std::string scaleText(const YearModel& model, const RegionalSettings& settings) {
     const double perDay = model.SpanBillionYears * 1e9 / static_cast<double>(kDaysInModelYear);
-    const QString sep = QStringLiteral("   ·   ");
-    return QStringLiteral("1 Tag ≈ ") + roughYears(perDay, settings) + sep +
-           QStringLiteral("1 Stunde ≈ ") + roughYears(perDay / 24, settings) + sep +
-           QStringLiteral("1 Minute ≈ ") + roughYears(perDay / 1'440, settings) + sep +
-           QStringLiteral("1 Sekunde ≈ ") +
+    const std::string sep = "   ·   ";
+    return "1 Tag ≈ " + roughYears(perDay, settings) + sep + "1 Stunde ≈ " +
+           roughYears(perDay / 24, settings) + sep + "1 Minute ≈ " +
+           roughYears(perDay / 1'440, settings) + sep + "1 Sekunde ≈ " +
            roughYears(perDay / static_cast<double>(kSecondsPerDay), settings);
 }
 
@@ -99,7 +117,7 @@ std::int64_t lastMinutesNeeded(const std::vector<PosterEvent>& events) {
 
 // Cells of `step` seconds from `from` to the end of the year, each named by `name`.
 std::vector<Segment> cells(std::int64_t from, std::int64_t step,
-                           const std::function<QString(std::int64_t)>& name) {
+                           const std::function<std::string(std::int64_t)>& name) {
     std::vector<Segment> segments;
     for (std::int64_t at = from; at < kSecondsInModelYear; at += step) {
         segments.push_back({at, std::min(at + step, kSecondsInModelYear), name(at)});
@@ -108,12 +126,7 @@ std::vector<Segment> cells(std::int64_t from, std::int64_t step,
 }
 
 TimeLine yearLine(const RegionalSettings& settings) {
-    TimeLine line{Level::Year,
-                  QStringLiteral("Das Jahr, Monat für Monat"),
-                  QStringLiteral("Jahr"),
-                  0,
-                  kSecondsInModelYear,
-                  {}};
+    TimeLine line{Level::Year, "Das Jahr, Monat für Monat", "Jahr", 0, kSecondsInModelYear, {}};
     for (int month = 1; month <= 12; ++month) {
         const std::int64_t to = month == 12 ? kSecondsInModelYear : monthStart(month + 1);
         line.segments.push_back({monthStart(month), to,
@@ -125,21 +138,20 @@ TimeLine yearLine(const RegionalSettings& settings) {
 TimeLine decemberLine() {
     const std::int64_t from = monthStart(12);
     return {Level::December,
-            QStringLiteral("Der Dezember, Tag für Tag"),
-            QStringLiteral("Dezember"),
+            "Der Dezember, Tag für Tag",
+            "Dezember",
             from,
             kSecondsInModelYear,
             cells(from, kDay,
-                  [from](std::int64_t at) { return QString::number((at - from) / kDay + 1); })};
+                  [from](std::int64_t at) { return std::to_string((at - from) / kDay + 1); })};
 }
 
 TimeLine lastDayLine(const RegionalSettings& settings) {
     const std::int64_t from = kSecondsInModelYear - kDay;
     return {Level::LastDay,
-            QStringLiteral("Der letzte Tag (") +
-                formatted(settings.shortDatePattern, from, settings) +
-                QStringLiteral("), Stunde für Stunde"),
-            QStringLiteral("Letzter Tag"),
+            "Der letzte Tag (" + formatted(settings.shortDatePattern, from, settings) +
+                "), Stunde für Stunde",
+            "Letzter Tag",
             from,
             kSecondsInModelYear,
             cells(from, kHour, [&settings](std::int64_t at) {
@@ -149,15 +161,13 @@ TimeLine lastDayLine(const RegionalSettings& settings) {
 
 TimeLine lastMinutesLine(std::int64_t minutes, const RegionalSettings& settings) {
     const std::int64_t from = kSecondsInModelYear - minutes * kMinute;
-    const QString count = QString::number(minutes);
+    const std::string count = std::to_string(minutes);
     // Cells of ten seconds on short lines, coarser on longer ones.
     const std::int64_t step = minutes <= 2 ? 10 : minutes <= 5 ? 30 : 60;
     return {Level::LastMinutes,
-            minutes == 1 ? QStringLiteral("Die letzte Minute, Sekunde für Sekunde")
-                         : QStringLiteral("Die letzten ") + count +
-                               QStringLiteral(" Minuten, Sekunde für Sekunde"),
-            minutes == 1 ? QStringLiteral("Letzte Minute")
-                         : QStringLiteral("Letzte ") + count + QStringLiteral(" Minuten"),
+            minutes == 1 ? "Die letzte Minute, Sekunde für Sekunde"
+                         : "Die letzten " + count + " Minuten, Sekunde für Sekunde",
+            minutes == 1 ? "Letzte Minute" : "Letzte " + count + " Minuten",
             from,
             kSecondsInModelYear,
             cells(from, step, [&settings](std::int64_t at) {
@@ -167,20 +177,19 @@ TimeLine lastMinutesLine(std::int64_t minutes, const RegionalSettings& settings)
 
 }  // namespace
 
-QString defaultTitle(const ModelYear& year) {
-    return QStringLiteral("Kosmischer Kalender – ") + q(std::string(year.info().selectorText));
+std::string defaultTitle(const ModelYear& year) {
+    return "Kosmischer Kalender – " + q(year.info().selectorText);
 }
 
 PosterContent posterContent(const ModelYear& year, const std::vector<DatedEvent>& events,
-                            const QString& title) {
+                            const std::string& title) {
     const RegionalSettings& settings = year.settings();
-    const std::string_view span = year.info().selectorText;
     PosterContent content;
-    content.spanText = QString::fromUtf8(span.data(), static_cast<qsizetype>(span.size()));
+    content.spanText = year.info().selectorText;
     // A title of the user's own is shown as safely as an event's name.
-    content.title = title.isEmpty() ? defaultTitle(year) : q(neutralised(title.toStdString()));
+    content.title = title.empty() ? defaultTitle(year) : q(neutralised(title));
     content.scale = scaleText(year.model(), settings);
-    content.sourcesHeading = QStringLiteral("Quellen der Altersangaben");
+    content.sourcesHeading = "Quellen der Altersangaben";
 
     for (const DatedEvent& dated : events) {
         PosterEvent event;

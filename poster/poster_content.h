@@ -1,9 +1,9 @@
 // What the cosmic calendar shows for one span: title, scale, events and the four time lines.
 #pragma once
 
-#include <QString>
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "core/dated_event.h"
@@ -15,55 +15,54 @@ namespace aeon::poster {
 enum class Level { Year, December, LastDay, LastMinutes };
 inline constexpr std::size_t kLevelCount = 4;
 
+// Every text in UTF-8.
 struct PosterEvent {
-    QString name;
-    QString age;              // as the events table writes it: "vor 66 Millionen Jahren"
-    QString when;             // the conversion's date-time text, as the events table has it
-    QString source;           // short citation of the age
+    std::string name;
+    std::string age;          // as the events table writes it: "vor 66 Millionen Jahren"
+    std::string when;         // the conversion's date-time text, as the events table has it
+    std::string source;       // short citation of the age
     std::int64_t second = 0;  // second of the model year; negative before it begins
     bool beforeYear = false;
     bool own = false;           // from the user's list: its name may be of any length
     Level level = Level::Year;  // the finest time line that holds it: where its label goes
 };
 
-inline const QString kBeforeModelYear = QString::fromUtf8(
-    aeon::kBeforeModelYear.data(), static_cast<qsizetype>(aeon::kBeforeModelYear.size()));
+inline const std::string kBeforeModelYear{aeon::kBeforeModelYear};
 
 // An event's date-time as a reader hears or sees it alone, marked where it lies before the model
 // year (on the poster the panel's heading says so).
-inline QString markedWhen(const PosterEvent& event) {
-    return event.beforeYear ? event.when + QStringLiteral(" (") + kBeforeModelYear + QChar(')')
-                            : event.when;
+inline std::string markedWhen(const PosterEvent& event) {
+    return event.beforeYear ? event.when + " (" + kBeforeModelYear + ')' : event.when;
 }
 
 struct Segment {  // a cell of a time line, named inside it: a month, a day, an hour
     std::int64_t from, to;
-    QString label;
+    std::string label;
 };
 
 struct TimeLine {
     Level level;
-    QString title;                  // "Der Dezember, Tag für Tag"
-    QString tabTitle;               // short name for the window's level bar
+    std::string title;              // "Der Dezember, Tag für Tag"
+    std::string tabTitle;           // short name for the window's level bar
     std::int64_t from, to;          // seconds of the model year, [from, to)
     std::vector<Segment> segments;  // back to back from `from` to `to`
 };
 
 struct PosterContent {
-    QString spanText;                 // the selector's text of the span
-    QString title;                    // "Kosmischer Kalender – " and the span
-    QString scale;                    // what a day, an hour, a minute and a second stand for
+    std::string spanText;             // the selector's text of the span
+    std::string title;                // "Kosmischer Kalender – " and the span
+    std::string scale;                // what a day, an hour, a minute and a second stand for
     std::vector<PosterEvent> events;  // oldest first
     std::array<TimeLine, kLevelCount> lines;
-    QString sourcesHeading;
+    std::string sourcesHeading;
 };
 
 // "Kosmischer Kalender – " and the span: the title unless the user gives one.
-QString defaultTitle(const ModelYear& year);
+std::string defaultTitle(const ModelYear& year);
 
 // The calendar of the events (oldest first, each placed by the model year, as famousEventsIn
 // places them) in the year's formats. An empty title gives the default title.
 PosterContent posterContent(const ModelYear& year, const std::vector<DatedEvent>& events,
-                            const QString& title = {});
+                            const std::string& title = {});
 
 }  // namespace aeon::poster

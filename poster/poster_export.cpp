@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "poster/poster_painter.h"
+#include "poster/qt_values.h"
 #include "poster/temporary_file_guard.h"
 
 namespace aeon::poster {
@@ -78,7 +79,7 @@ QString openFailure(const QString& path) {
 void paintScaled(QPaintDevice& device, double deviceWidth, const PosterContent& content,
                  const PosterLayout& layout, const PageFormat& page) {
     QPainter painter(&device);
-    const double scale = deviceWidth / page.size.width();
+    const double scale = deviceWidth / page.size.width;
     painter.scale(scale, scale);
     paintPoster(painter, content, layout, page);
     // Ended here, not in the destructor: the PDF is put together at the end, and running out of
@@ -109,14 +110,14 @@ QByteArray renderPoster(const QString& path, PosterFormat format, Paper paper,
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    const QSizeF millimetres = page.size / 10.0;
+    const QSizeF millimetres = toQt(page.size) / 10.0;
     switch (format) {
         case PosterFormat::Pdf: {
             QPdfWriter writer(&buffer);
             writer.setPageSize(QPageSize(millimetres, QPageSize::Millimeter));
             writer.setPageMargins(QMarginsF(0, 0, 0, 0));
             writer.setResolution(1200);
-            writer.setTitle(content.title);
+            writer.setTitle(toQt(content.title));
             writer.setCreator(QStringLiteral("AEONARIUM"));
             paintScaled(writer, writer.width(), content, layout, page);
             break;
@@ -125,11 +126,11 @@ QByteArray renderPoster(const QString& path, PosterFormat format, Paper paper,
             QSvgGenerator generator;
             generator.setOutputDevice(&buffer);
             generator.setResolution(254);  // one layout unit is a tenth of a millimetre
-            generator.setSize(page.size.toSize());
-            generator.setViewBox(QRectF(QPointF(0, 0), page.size));
-            generator.setTitle(content.title);
-            generator.setDescription(content.scale);
-            paintScaled(generator, page.size.width(), content, layout, page);
+            generator.setSize(toQt(page.size).toSize());
+            generator.setViewBox(QRectF(QPointF(0, 0), toQt(page.size)));
+            generator.setTitle(toQt(content.title));
+            generator.setDescription(toQt(content.scale));
+            paintScaled(generator, page.size.width, content, layout, page);
             break;
         }
         case PosterFormat::Png: {

@@ -4,10 +4,12 @@
 #include "poster/fan_placer.h"
 #include "poster/label_placer.h"
 
-#include <QLineF>
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+
+#include "core/utf8.h"
 
 namespace aeon::poster {
 namespace {
@@ -44,7 +46,7 @@ TextSizes sizesOf(double RoleSizes::*column, double unit) {
 }
 
 // Paper text sizes in points; the layout works in tenths of a millimetre.
-PageFormat paperFromPoints(QSizeF millimetres, double marginMm, double RoleSizes::*points) {
+PageFormat paperFromPoints(Size millimetres, double marginMm, double RoleSizes::*points) {
     PageFormat format;
     format.size = millimetres * 10.0;
     format.margin = marginMm * 10.0;
@@ -54,21 +56,25 @@ PageFormat paperFromPoints(QSizeF millimetres, double marginMm, double RoleSizes
 
 // A text wider than `maxWidth` is cut at its end and marked with "…": locale texts of any length
 // must not push a label off the page (the calendar window's tooltips keep the whole text).
-QString elided(TextRole role, const QString& text, double maxWidth, const TextMeasure& measure) {
+// The cut falls between code points.
+std::string elided(TextRole role, const std::string& text, double maxWidth,
+                   const TextMeasure& measure) {
     if (measure(role, text).width <= maxWidth) return text;
-    const QString ellipsis(QChar(0x2026));
-    qsizetype low = 0;
-    qsizetype high = text.size();
+    const std::string ellipsis = "\u2026";
+    const auto start = [&text](std::size_t codePoints) {
+        return std::string(utf8::prefix(text, codePoints));
+    };
+    std::size_t low = 0;
+    std::size_t high = utf8::countCodePoints(text);
     while (low < high) {  // the longest start that fits with the ellipsis
-        const qsizetype middle = (low + high + 1) / 2;
-        if (measure(role, text.left(middle) + ellipsis).width <= maxWidth) {
+        const std::size_t middle = (low + high + 1) / 2;
+        if (measure(role, start(middle) + ellipsis).width <= maxWidth) {
             low = middle;
         } else {
             high = middle - 1;
         }
     }
-    if (low > 0 && text.at(low - 1).isHighSurrogate()) --low;
-    return text.left(low) + ellipsis;
+    return start(low) + ellipsis;
 }
 
 // The content with every text cut to what can fit: a line's title or the title of the whole to
@@ -121,11 +127,11 @@ std::size_t segmentStride(const TimeLine& line, double barWidth, const TextMeasu
 
 double LineLayout::xOf(std::int64_t second) const {
     return bar.left() +
-           bar.width() * static_cast<double>(second - from) / static_cast<double>(to - from);
+           bar.width * static_cast<double>(second - from) / static_cast<double>(to - from);
 }
 
 std::int64_t LineLayout::secondAt(double x) const {
-    const double fraction = (x - bar.left()) / bar.width();
+    const double fraction = (x - bar.left()) / bar.width;
     const auto second =
         from + static_cast<std::int64_t>(std::floor(fraction * static_cast<double>(to - from)));
     return std::clamp(second, from, to - 1);
@@ -136,7 +142,7 @@ PageFormat paperFormat(Paper paper) {
     return paperFromPoints({420, 297}, 12, &RoleSizes::a3);
 }
 
-PageFormat screenFormat(QSizeF pixels) {
+PageFormat screenFormat(Size pixels) {
     PageFormat format;
     format.size = pixels;
     format.margin = 12;
@@ -165,19 +171,19 @@ struct LayoutContext {
         : page(format),
           measure(textMeasure),
           shown(shownLevels),
-          detailHeight(measure(TextRole::EventDetail, QStringLiteral("Ag")).height),
+          detailHeight(measure(TextRole::EventDetail, "Ag").height),
           metrics{0.3 * detailHeight, 0.35 * detailHeight, 0.5 * detailHeight, 0.9 * detailHeight},
           left(page.margin),
-          right(page.size.width() - page.margin),
+          right(page.size.width - page.margin),
           content(fittedContent(fullContent, right - left, measure)),
-          barHeight(1.7 * measure(TextRole::Segment, QStringLiteral("Ag")).height) {
+          barHeight(1.7 * measure(TextRole::Segment, "Ag").height) {
         layout.page = page.size;
     }
 
     // Puts a text on the page at `at` and gives its box.
-    QRectF place(TextRole role, const QString& text, QPointF at) {
+    Rect place(TextRole role, const std::string& text, Point at) {
         const TextExtent extent = measure(role, text);
-        const QRectF box(at, QSizeF(extent.width, extent.height));
+        const Rect box(at, Size{extent.width, extent.height});
         layout.texts.push_back({role, text, box});
         return box;
     }
@@ -192,9 +198,9 @@ struct LayoutContext {
     const double barHeight;
     PosterLayout layout;
 
-    bool withOwn = false;             // own names may be of any length, own lists of any size
-    std::vector<QString> shownNames;  // the names as the labels show them
-    std::vector<int> numberOf;        // 0: the event has a full label
+    bool withOwn = false;                 // own names may be of any length, own lists of any size
+    std::vector<std::string> shownNames;  // the names as the labels show them
+    std::vector<int> numberOf;            // 0: the event has a full label
     int numbers = 0;
     double top = 0, bottom = 0;  // the room for the lines, between the scale and the foot
     std::array<int, kLevelCount> ownRows{};      // with own events: rows each side of a bar
@@ -207,9 +213,9 @@ struct LayoutContext {
 
 // The title and the scale at the top; the lines go below them.
 void placeTitleAndScale(LayoutContext& c) {
-    const QRectF title = c.place(TextRole::Title, c.content.title, {c.left, c.page.margin});
+    const Rect title = c.place(TextRole::Title, c.content.title, {c.left, c.page.margin});
     const double scaleGap = 0.3 * c.measure(TextRole::Scale, c.content.scale).height;
-    const QRectF scale =
+    const Rect scale =
         c.place(TextRole::Scale, c.content.scale, {c.left, title.bottom() + scaleGap});
     c.top = scale.bottom() + 2 * c.metrics.gap;
 }
@@ -221,7 +227,7 @@ void shortenOwnNames(LayoutContext& c) {
                             [](const PosterEvent& event) { return event.own; });
     for (const PosterEvent& event : c.content.events) {
         c.shownNames.push_back(
-            event.own ? elided(TextRole::EventName, event.name, c.page.size.width() / 5, c.measure)
+            event.own ? elided(TextRole::EventName, event.name, c.page.size.width / 5, c.measure)
                       : event.name);
     }
     c.numberOf.assign(c.content.events.size(), 0);
@@ -230,9 +236,9 @@ void shortenOwnNames(LayoutContext& c) {
 // The sources at the foot, in three columns, top to bottom. With own events only the room of
 // `footRows` lines is kept: the foot is filled in at the end, once the numbered events are known.
 void placeSourcesFoot(LayoutContext& c, std::size_t footRows) {
-    c.bottom = c.page.size.height() - c.page.margin;
+    c.bottom = c.page.size.height - c.page.margin;
     if (!c.page.withSources) return;
-    const double lineHeight = c.measure(TextRole::Source, QStringLiteral("Ag")).height;
+    const double lineHeight = c.measure(TextRole::Source, "Ag").height;
     const double headingHeight =
         c.measure(TextRole::SourceHeading, c.content.sourcesHeading).height;
     if (c.withOwn) {
@@ -246,7 +252,7 @@ void placeSourcesFoot(LayoutContext& c, std::size_t footRows) {
     const double columnWidth = (c.right - c.left) / kColumns;
     for (std::size_t i = 0; i < c.content.events.size(); ++i) {
         const PosterEvent& event = c.content.events[i];
-        c.place(TextRole::Source, event.name + QStringLiteral(": ") + event.source,
+        c.place(TextRole::Source, event.name + ": " + event.source,
                 {c.left + static_cast<double>(i / rows) * columnWidth,
                  footTop + headingHeight + static_cast<double>(i % rows) * lineHeight});
     }
@@ -256,20 +262,20 @@ void placeSourcesFoot(LayoutContext& c, std::size_t footRows) {
 constexpr int kMostOwnRows = 12;  // rows in all, above and below a bar
 
 // An event's full label: name, age and date-time, one above the other.
-QSizeF labelSize(const LayoutContext& c, std::size_t event) {
+Size labelSize(const LayoutContext& c, std::size_t event) {
     const PosterEvent& e = c.content.events[event];
     const TextExtent name = c.measure(TextRole::EventName, c.shownNames[event]);
     const TextExtent age = c.measure(TextRole::EventDetail, e.age);
     const TextExtent when = c.measure(TextRole::EventDetail, e.when);
-    return QSizeF(std::max({name.width, age.width, when.width}) + 2 * c.metrics.pad,
-                  name.height + age.height + when.height + 2 * c.metrics.pad);
+    return {std::max({name.width, age.width, when.width}) + 2 * c.metrics.pad,
+            name.height + age.height + when.height + 2 * c.metrics.pad};
 }
 
 // A number's box, as wide as the widest number can be.
-QSizeF numberSize(const LayoutContext& c) {
-    const TextExtent number = c.measure(
-        TextRole::EventName, QString::number(static_cast<qulonglong>(c.content.events.size())));
-    return QSizeF(number.width + 2 * c.metrics.pad, number.height + 2 * c.metrics.pad);
+Size numberSize(const LayoutContext& c) {
+    const TextExtent number =
+        c.measure(TextRole::EventName, std::to_string(c.content.events.size()));
+    return {number.width + 2 * c.metrics.pad, number.height + 2 * c.metrics.pad};
 }
 
 // The events of one line with a place on it, their instants between `x0` and `x1`, and their
@@ -287,7 +293,7 @@ LineEvents lineEvents(const LayoutContext& c, Level level, double x0, double x1)
         line.events.push_back(i);
         line.anchors.push_back(x0 + (x1 - x0) * static_cast<double>(event.second - timeLine.from) /
                                         static_cast<double>(timeLine.to - timeLine.from));
-        line.widths.push_back(labelSize(c, i).width());
+        line.widths.push_back(labelSize(c, i).width);
     }
     return line;
 }
@@ -300,11 +306,10 @@ LineEvents lineEvents(const LayoutContext& c, Level level, double x0, double x1)
 void rationRows(LayoutContext& c) {
     if (!c.withOwn || c.shown.empty() || c.content.events.empty()) return;
     const Metrics& m = c.metrics;
-    const double lineTitle = c.measure(TextRole::LineTitle, QStringLiteral("Ag")).height;
-    const double labelHeight = c.measure(TextRole::EventName, QStringLiteral("Ag")).height +
-                               2 * c.detailHeight + 2 * m.pad;
-    const double numberHeight =
-        c.measure(TextRole::EventName, QStringLiteral("0")).height + 2 * m.pad;
+    const double lineTitle = c.measure(TextRole::LineTitle, "Ag").height;
+    const double labelHeight =
+        c.measure(TextRole::EventName, "Ag").height + 2 * c.detailHeight + 2 * m.pad;
+    const double numberHeight = c.measure(TextRole::EventName, "0").height + 2 * m.pad;
     const double numberStep = 2 * (numberHeight + m.laneGap);
     double free = c.bottom - c.top - static_cast<double>(c.shown.size() + 1) * 2 * m.gap -
                   static_cast<double>(c.shown.size()) * (lineTitle + m.gap + c.barHeight);
@@ -323,7 +328,7 @@ void rationRows(LayoutContext& c) {
     std::array<int, kLevelCount> labelsNeed{};
     std::array<int, kLevelCount> numbersNeed{};
     const double width = c.right - c.left;
-    const double numberWidth = numberSize(c).width();
+    const double numberWidth = numberSize(c).width;
     for (const Level level : c.shown) {
         const LineEvents line = lineEvents(c, level, 0, width);
         if (line.events.empty()) continue;
@@ -422,7 +427,7 @@ LinePlacement placeLineLabels(LayoutContext& c, const Block& block, Level level)
     LabelPlacer placer(c.barHeight, placerLeft, c.right, c.metrics, std::move(line.anchors));
     const auto keep = [&placement](std::size_t event, const Placement& placed, int number) {
         placement.labels.push_back(
-            {event, placed.box, placed.leader.p1(), placed.leader.p2(), false, number, {}});
+            {event, placed.box, placed.leader.p1, placed.leader.p2, false, number, {}});
         placement.top = std::min(placement.top, placed.box.top());
         placement.bottom = std::max(placement.bottom, placed.box.bottom());
     };
@@ -437,8 +442,8 @@ LinePlacement placeLineLabels(LayoutContext& c, const Block& block, Level level)
     for (const std::size_t n : displaced) {
         c.numberOf[labelled[n]] = ++c.numbers;
         const TextExtent number =
-            c.measure(TextRole::EventName, QString::number(c.numberOf[labelled[n]]));
-        const QSizeF size(number.width + 2 * c.metrics.pad, number.height + 2 * c.metrics.pad);
+            c.measure(TextRole::EventName, std::to_string(c.numberOf[labelled[n]]));
+        const Size size{number.width + 2 * c.metrics.pad, number.height + 2 * c.metrics.pad};
         if (const auto placed = placer.place(n, size)) {
             keep(labelled[n], *placed, c.numberOf[labelled[n]]);
         }
@@ -454,8 +459,8 @@ LinePlacement placeOwnLineLabels(LayoutContext& c, const Block& block, Level lev
     const auto l = static_cast<std::size_t>(level);
     const LineEvents line = lineEvents(c, level, block.x0, block.x1);
     const double lowest = level == Level::Year && !c.early.empty() ? block.x0 : c.left;
-    const QSizeF number = numberSize(c);
-    const FanPlan plan = planFan(line.anchors, line.widths, number.width(), c.ownRows[l],
+    const Size number = numberSize(c);
+    const FanPlan plan = planFan(line.anchors, line.widths, number.width, c.ownRows[l],
                                  c.ownLabels[l], lowest, c.right, c.metrics);
     LinePlacement placement;
     const Metrics& m = c.metrics;
@@ -465,17 +470,16 @@ LinePlacement placeOwnLineLabels(LayoutContext& c, const Block& block, Level lev
         if (plan.kinds[n] != FanKind::Label) c.numberOf[event] = ++c.numbers;
         if (plan.kinds[n] == FanKind::Off) continue;
         const FanSpot& at = plan.spots[spot++];
-        const QSizeF size = plan.kinds[n] == FanKind::Label ? labelSize(c, event) : number;
+        const Size size = plan.kinds[n] == FanKind::Label ? labelSize(c, event) : number;
         const double out = at.row * c.ownPitch[l];
         const double edge = at.above ? 0.0 : c.barHeight;
         const double band = at.above ? -m.axisGap : c.barHeight + m.axisGap;
-        const QRectF box(QPointF(at.left, at.above ? band - out - size.height() : band + out),
-                         size);
-        const QPointF attach(at.port, at.above ? box.bottom() : box.top());
-        std::optional<QPointF> bend;
-        if (at.row > 0) bend = QPointF(at.port, band);
+        const Rect box(Point{at.left, at.above ? band - out - size.height : band + out}, size);
+        const Point attach{at.port, at.above ? box.bottom() : box.top()};
+        std::optional<Point> bend;
+        if (at.row > 0) bend = Point{at.port, band};
         placement.labels.push_back(
-            {event, box, QPointF(line.anchors[n], edge), attach, false, c.numberOf[event], bend});
+            {event, box, Point{line.anchors[n], edge}, attach, false, c.numberOf[event], bend});
         placement.top = std::min(placement.top, box.top());
         placement.bottom = std::max(placement.bottom, box.bottom());
     }
@@ -526,20 +530,20 @@ void placeCellNames(LayoutContext& c, const Block& block, const LineLayout& line
 // date-time.
 void placeLabelTexts(LayoutContext& c, const Block& block, double barTop) {
     for (EventLabel label : block.placement.labels) {
-        const QPointF shift(0, barTop);
-        label.box.translate(shift);
+        const Point shift{0, barTop};
+        label.box = label.box.translated(shift);
         label.anchor += shift;
         label.attach += shift;
         if (label.bend) *label.bend += shift;
         const PosterEvent& event = c.content.events[label.event];
-        QPointF at = label.box.topLeft() + QPointF(c.metrics.pad, c.metrics.pad);
+        Point at = label.box.topLeft() + Point{c.metrics.pad, c.metrics.pad};
         if (label.number != 0) {
-            c.place(TextRole::EventName, QString::number(label.number), at);
+            c.place(TextRole::EventName, std::to_string(label.number), at);
             c.layout.labels.push_back(label);
             continue;
         }
-        at.ry() = c.place(TextRole::EventName, c.shownNames[label.event], at).bottom();
-        at.ry() = c.place(TextRole::EventDetail, event.age, at).bottom();
+        at.y = c.place(TextRole::EventName, c.shownNames[label.event], at).bottom();
+        at.y = c.place(TextRole::EventDetail, event.age, at).bottom();
         c.place(TextRole::EventDetail, event.when, at);
         c.layout.labels.push_back(label);
     }
@@ -547,20 +551,19 @@ void placeLabelTexts(LayoutContext& c, const Block& block, double barTop) {
 
 // The panel before the model year, level with the year's bar but not above its block.
 void placeEarlyPanel(LayoutContext& c, const LineLayout& year, double contentTop) {
-    const double panelTop = year.bar.center().y() - c.panelHeight / 2;
-    const QRectF panel(c.left, std::max(panelTop, contentTop), c.panelWidth, c.panelHeight);
+    const double panelTop = year.bar.center().y - c.panelHeight / 2;
+    const Rect panel(c.left, std::max(panelTop, contentTop), c.panelWidth, c.panelHeight);
     c.layout.panel = panel;
-    QPointF at = panel.topLeft() + QPointF(c.metrics.pad, c.metrics.pad);
-    at.ry() = c.place(TextRole::PanelHeading, kBeforeModelYear, at).bottom() + c.metrics.pad;
+    Point at = panel.topLeft() + Point{c.metrics.pad, c.metrics.pad};
+    at.y = c.place(TextRole::PanelHeading, kBeforeModelYear, at).bottom() + c.metrics.pad;
     for (const std::size_t i : c.early) {
-        const QRectF name = c.place(TextRole::EventName, c.shownNames[i], at);
-        const QRectF age =
-            c.place(TextRole::EventDetail, c.content.events[i].age, name.bottomLeft());
-        const QRectF when =
+        const Rect name = c.place(TextRole::EventName, c.shownNames[i], at);
+        const Rect age = c.place(TextRole::EventDetail, c.content.events[i].age, name.bottomLeft());
+        const Rect when =
             c.place(TextRole::EventDetail, c.content.events[i].when, age.bottomLeft());
-        const QRectF entry = name.united(age).united(when);
+        const Rect entry = name.united(age).united(when);
         c.layout.labels.push_back({i, entry, entry.topLeft(), entry.topLeft(), true, 0, {}});
-        at.ry() = when.bottom() + 2 * c.metrics.pad;
+        at.y = when.bottom() + 2 * c.metrics.pad;
     }
 }
 
@@ -578,8 +581,8 @@ void stackBlocks(LayoutContext& c, const std::vector<Block>& blocks) {
         c.place(TextRole::LineTitle, line.title, {c.left, y});
         const double barTop = y + block.titleHeight + c.metrics.gap - block.placement.top;
         LineLayout lineLayout{line.level,
-                              QRectF(block.x0, barTop, block.x1 - block.x0, block.barHeight),
-                              QRectF(c.left, y, c.right - c.left, block.height),
+                              Rect(block.x0, barTop, block.x1 - block.x0, block.barHeight),
+                              Rect(c.left, y, c.right - c.left, block.height),
                               line.from,
                               line.to,
                               block.stride,
@@ -589,7 +592,7 @@ void stackBlocks(LayoutContext& c, const std::vector<Block>& blocks) {
             const TimeLine& next = c.content.lines[index + 1];
             const double from = lineLayout.xOf(next.from);
             lineLayout.magnified =
-                QRectF(from, barTop, lineLayout.bar.right() - from, block.barHeight);
+                Rect(from, barTop, lineLayout.bar.right() - from, block.barHeight);
         }
         placeCellNames(c, block, lineLayout);
         placeLabelTexts(c, block, barTop);
@@ -604,26 +607,26 @@ void stackBlocks(LayoutContext& c, const std::vector<Block>& blocks) {
 // With own events the foot lists, in five columns, each numbered event with its date-time and
 // every source, one line each. Gives the rows it took.
 std::size_t placeNumberedFoot(LayoutContext& c) {
-    std::vector<QString> entries;
+    std::vector<std::string> entries;
     for (std::size_t i = 0; i < c.content.events.size(); ++i) {
         const PosterEvent& event = c.content.events[i];
         if (c.numberOf[i] != 0) {
-            QString entry = QString::number(c.numberOf[i]) + QStringLiteral("  ") + event.name +
-                            QStringLiteral(" – ") + markedWhen(event);
-            if (!event.source.isEmpty()) entry += QStringLiteral(" – ") + event.source;
+            std::string entry =
+                std::to_string(c.numberOf[i]) + "  " + event.name + " – " + markedWhen(event);
+            if (!event.source.empty()) entry += " – " + event.source;
             entries.push_back(entry);
-        } else if (!event.source.isEmpty()) {
-            entries.push_back(event.name + QStringLiteral(": ") + event.source);
+        } else if (!event.source.empty()) {
+            entries.push_back(event.name + ": " + event.source);
         }
     }
     const std::size_t rows = (entries.size() + kOwnFootColumns - 1) / kOwnFootColumns;
-    const double lineHeight = c.measure(TextRole::Source, QStringLiteral("Ag")).height;
-    const QString heading =
-        c.numbers == 0 ? c.content.sourcesHeading
-                       : c.content.sourcesHeading + QStringLiteral(" · Nummerierte Ereignisse");
+    const double lineHeight = c.measure(TextRole::Source, "Ag").height;
+    const std::string heading = c.numbers == 0
+                                    ? c.content.sourcesHeading
+                                    : c.content.sourcesHeading + " · Nummerierte Ereignisse";
     const double headingHeight = c.measure(TextRole::SourceHeading, heading).height;
-    const double footTop = c.page.size.height() - c.page.margin - headingHeight -
-                           static_cast<double>(rows) * lineHeight;
+    const double footTop =
+        c.page.size.height - c.page.margin - headingHeight - static_cast<double>(rows) * lineHeight;
     c.place(TextRole::SourceHeading, heading, {c.left, footTop});
     const double columnWidth = (c.right - c.left) / kOwnFootColumns;
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -641,9 +644,8 @@ void tieMagnifiedStretches(PosterLayout& layout) {
         const LineLayout& upper = layout.lines[i];
         const LineLayout& lower = layout.lines[i + 1];
         if (!upper.magnified) continue;
-        layout.ties.push_back(
-            QPolygonF({upper.magnified->bottomLeft(), upper.magnified->bottomRight(),
-                       lower.bar.topRight(), lower.bar.topLeft()}));
+        layout.ties.push_back({upper.magnified->bottomLeft(), upper.magnified->bottomRight(),
+                               lower.bar.topRight(), lower.bar.topLeft()});
     }
 }
 
@@ -680,12 +682,10 @@ void refuseOverlappingFoot(const PosterLayout& layout, const PosterContent& cont
     const double footTop = heading->box.top();
     for (const LineLayout& line : layout.lines) {
         if (line.block.bottom() <= footTop) continue;
-        throw PosterCrowdedError(
-            QStringLiteral("%1 Ereignisse sind zu viele für dieses Papier: die Liste der "
-                           "nummerierten Ereignisse am Fuß fände keinen Platz. Ein größeres Papier "
-                           "oder eine kürzere Liste hilft.")
-                .arg(content.events.size())
-                .toStdString());
+        throw PosterCrowdedError(std::to_string(content.events.size()) +
+                                 " Ereignisse sind zu viele für dieses Papier: die Liste der "
+                                 "nummerierten Ereignisse am Fuß fände keinen Platz. Ein größeres "
+                                 "Papier oder eine kürzere Liste hilft.");
     }
 }
 
@@ -698,7 +698,7 @@ PosterLayout layoutPoster(const PosterContent& content, const PageFormat& page,
     // the last try keeps a line for every event, which always suffices.
     const std::size_t everyEvent = (content.events.size() + kOwnFootColumns - 1) / kOwnFootColumns;
     std::size_t withSource = 0;
-    for (const PosterEvent& event : content.events) withSource += event.source.isEmpty() ? 0 : 1;
+    for (const PosterEvent& event : content.events) withSource += event.source.empty() ? 0 : 1;
     std::size_t reserved = (withSource + kOwnFootColumns - 1) / kOwnFootColumns;
     for (int attempt = 0;; ++attempt) {
         std::size_t needed = 0;

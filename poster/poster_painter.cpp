@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include "poster/qt_values.h"
+
 namespace aeon::poster {
 namespace {
 
@@ -41,10 +43,10 @@ QFont posterFont(TextRole role, const PageFormat& page) {
 }
 
 TextMeasure fontMeasure(const PageFormat& page) {
-    return [page](TextRole role, const QString& text) {
+    return [page](TextRole role, const std::string& text) {
         const QFontMetricsF metrics(posterFont(role, page));
         // A little slack for rounding on devices with other resolutions.
-        return TextExtent{metrics.horizontalAdvance(text) * 1.02 + 1, metrics.height()};
+        return TextExtent{metrics.horizontalAdvance(toQt(text)) * 1.02 + 1, metrics.height()};
     };
 }
 
@@ -54,19 +56,19 @@ void paintPoster(QPainter& painter, const PosterContent& content, const PosterLa
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     const double unit = QFontMetricsF(posterFont(TextRole::EventDetail, page)).height() / 12;
-    painter.fillRect(QRectF(QPointF(0, 0), layout.page), Qt::white);
+    painter.fillRect(QRectF(QPointF(0, 0), toQt(layout.page)), Qt::white);
 
     // Ties behind everything: the magnified stretch widens into the line below.
     painter.setPen(QPen(QColor(0x9a, 0xa9, 0xba), unit, Qt::DashLine));
     painter.setBrush(kTie);
-    for (const QPolygonF& tie : layout.ties) painter.drawPolygon(tie);
+    for (const Polygon& tie : layout.ties) painter.drawPolygon(toQt(tie));
 
     for (const LineLayout& line : layout.lines) {
         const TimeLine& timeLine = content.lines[static_cast<std::size_t>(line.level)];
         const QColor colour = colourOf(line.level);
         painter.setPen(Qt::NoPen);
         painter.setBrush(colour);
-        painter.drawRect(line.bar);
+        painter.drawRect(toQt(line.bar));
         // Cell borders, and a stronger mark every few cells.
         for (std::size_t s = 1; s < timeLine.segments.size(); ++s) {
             const double x = line.xOf(timeLine.segments[s].from);
@@ -78,12 +80,12 @@ void paintPoster(QPainter& painter, const PosterContent& content, const PosterLa
         if (line.magnified && layout.lines.size() > 1) {
             painter.setPen(QPen(kInk, unit * 2.5));
             painter.setBrush(Qt::NoBrush);
-            painter.drawRect(line.magnified->adjusted(0, -unit * 3, 0, unit * 3));
+            painter.drawRect(toQt(line.magnified->adjusted(0, -unit * 3, 0, unit * 3)));
         } else if (line.magnified) {
             // On screen the stretch to zoom into is marked and clickable.
             painter.setPen(QPen(kInk, unit * 2, Qt::DashLine));
             painter.setBrush(QColor(255, 255, 255, 60));
-            painter.drawRect(line.magnified->adjusted(0, -unit * 3, 0, unit * 3));
+            painter.drawRect(toQt(line.magnified->adjusted(0, -unit * 3, 0, unit * 3)));
         }
         // Events of finer lines: short white marks hanging from the bar's top edge.
         painter.setPen(QPen(Qt::white, unit * 1.5));
@@ -94,7 +96,7 @@ void paintPoster(QPainter& painter, const PosterContent& content, const PosterLa
             }
             const double x = line.xOf(event.second);
             painter.drawLine(QPointF(x, line.bar.top()),
-                             QPointF(x, line.bar.top() + line.bar.height() * 0.25));
+                             QPointF(x, line.bar.top() + line.bar.height * 0.25));
         }
     }
 
@@ -103,38 +105,39 @@ void paintPoster(QPainter& painter, const PosterContent& content, const PosterLa
         const PosterEvent& event = content.events[label.event];
         const bool highlighted = options.highlighted == label.event;
         if (label.inPanel) {
-            if (highlighted) painter.fillRect(label.box, kHighlight);
+            if (highlighted) painter.fillRect(toQt(label.box), kHighlight);
             continue;
         }
         const QColor colour = colourOf(event.level);
         painter.setPen(QPen(kInk, unit * 1.2));
+        const QPointF anchor = toQt(label.anchor);
         if (label.bend) {
-            const QPointF leader[] = {label.anchor, *label.bend, label.attach};
+            const QPointF leader[] = {anchor, toQt(*label.bend), toQt(label.attach)};
             painter.drawPolyline(leader, 3);
         } else {
-            painter.drawLine(label.anchor, label.attach);
+            painter.drawLine(anchor, toQt(label.attach));
         }
         // A small wedge on the bar's edge points at the instant.
         const double size = unit * 5;
-        const double direction = label.attach.y() < label.anchor.y() ? -1.0 : 1.0;
+        const double direction = label.attach.y < label.anchor.y ? -1.0 : 1.0;
         QPainterPath marker;
-        marker.moveTo(label.anchor);
-        marker.lineTo(label.anchor + QPointF(-size * 0.6, direction * size));
-        marker.lineTo(label.anchor + QPointF(size * 0.6, direction * size));
+        marker.moveTo(anchor);
+        marker.lineTo(anchor + QPointF(-size * 0.6, direction * size));
+        marker.lineTo(anchor + QPointF(size * 0.6, direction * size));
         marker.closeSubpath();
         painter.fillPath(marker, kInk);
         painter.setPen(QPen(colour, highlighted ? unit * 3 : unit * 1.5));
         painter.setBrush(highlighted ? kHighlight : QColor(Qt::white));
-        painter.drawRoundedRect(label.box, unit * 3, unit * 3);
+        painter.drawRoundedRect(toQt(label.box), unit * 3, unit * 3);
     }
 
     if (layout.panel) {
         painter.setPen(QPen(kMuted, unit * 1.2, Qt::DashLine));
         painter.setBrush(QColor(0xf4, 0xf4, 0xf4));
-        painter.drawRoundedRect(*layout.panel, unit * 3, unit * 3);
+        painter.drawRoundedRect(toQt(*layout.panel), unit * 3, unit * 3);
         if (!layout.lines.empty() && layout.lines.front().level == Level::Year) {
             // An arrow from the panel to the year's first instant.
-            const QRectF bar = layout.lines.front().bar;
+            const QRectF bar = toQt(layout.lines.front().bar);
             const QPointF from(layout.panel->right() + unit * 3, bar.center().y());
             const QPointF to(bar.left() - unit * 2, bar.center().y());
             painter.setPen(QPen(kMuted, unit * 1.5));
@@ -162,7 +165,7 @@ void paintPoster(QPainter& painter, const PosterContent& content, const PosterLa
         }
         painter.setPen(colour);
         painter.drawText(QPointF(text.box.left(), text.box.top() + QFontMetricsF(font).ascent()),
-                         text.text);
+                         toQt(text.text));
     }
     painter.restore();
 }

@@ -8,7 +8,9 @@
 #include <algorithm>
 
 #include "poster/poster_painter.h"
+#include "poster/qt_values.h"
 
+using aeon::poster::fromQt;
 using aeon::poster::Level;
 
 CalendarCanvas::CalendarCanvas(QWidget* parent) : QWidget(parent) {
@@ -56,7 +58,7 @@ void CalendarCanvas::setCurrentEvent(std::optional<std::size_t> event) {
 
 void CalendarCanvas::relayout() {
     if (content_.events.empty()) return;
-    const auto page = aeon::poster::screenFormat(QSizeF(size()));
+    const auto page = aeon::poster::screenFormat(fromQt(QSizeF(size())));
     layout_ = aeon::poster::layoutPoster(content_, page, aeon::poster::fontMeasure(page), {level_});
     update();
 }
@@ -65,7 +67,7 @@ void CalendarCanvas::paintEvent(QPaintEvent*) {
     if (content_.events.empty()) return;
     QPainter painter(this);
     aeon::poster::paintPoster(painter, content_, layout_,
-                              aeon::poster::screenFormat(QSizeF(size())), {current_});
+                              aeon::poster::screenFormat(fromQt(QSizeF(size()))), {current_});
     if (hasFocus()) {
         painter.setPen(QPen(palette().highlight().color(), 1, Qt::DotLine));
         painter.drawRect(rect().adjusted(1, 1, -2, -2));
@@ -78,7 +80,7 @@ void CalendarCanvas::resizeEvent(QResizeEvent*) {
 
 std::optional<std::size_t> CalendarCanvas::eventAt(QPointF point) const {
     for (const auto& label : layout_.labels) {
-        if (label.box.contains(point)) return label.event;
+        if (label.box.contains(fromQt(point))) return label.event;
     }
     return std::nullopt;
 }
@@ -95,14 +97,16 @@ void CalendarCanvas::mousePressEvent(QMouseEvent* event) {
     }
     // Anywhere over the time line, a little above and below it included.
     const auto& line = layout_.lines.front();
-    const QRectF band = line.bar.adjusted(0, -line.bar.height(), 0, line.bar.height());
-    if (band.contains(event->position())) emit instantPointed(line.secondAt(event->position().x()));
+    const auto band = line.bar.adjusted(0, -line.bar.height, 0, line.bar.height);
+    if (band.contains(fromQt(event->position())))
+        emit instantPointed(line.secondAt(event->position().x()));
 }
 
 void CalendarCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
     if (layout_.lines.empty()) return;
     const auto& line = layout_.lines.front();
-    if (line.magnified && line.magnified->adjusted(-4, -8, 4, 8).contains(event->position())) {
+    if (line.magnified &&
+        line.magnified->adjusted(-4, -8, 4, 8).contains(fromQt(event->position()))) {
         emit levelRequested(+1);
     }
 }

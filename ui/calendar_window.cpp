@@ -21,6 +21,7 @@
 #include "core/regional_settings.h"
 #include "core/reverse_conversion.h"
 #include "poster/poster_export.h"
+#include "poster/qt_values.h"
 #include "ui/calendar_canvas.h"
 #include "ui/display_text.h"
 #include "ui/handler_guard.h"
@@ -29,6 +30,7 @@
 namespace {
 
 using aeon::poster::Level;
+using aeon::poster::toQt;
 using aeon::ui::guardedRun;
 
 }  // namespace
@@ -119,12 +121,13 @@ void CosmicCalendarWindow::showEvent(QShowEvent* event) {
 void CosmicCalendarWindow::setModelYear(aeon::ModelYear year) {
     year_ = std::move(year);
     own_->setModelYear(year_);
-    canvas_->setContent(aeon::poster::posterContent(year_, own_->events(), own_->title()));
+    canvas_->setContent(
+        aeon::poster::posterContent(year_, own_->events(), aeon::poster::fromQt(own_->title())));
     const auto& content = canvas_->content();
-    setWindowTitle(content.title);
+    setWindowTitle(toQt(content.title));
     for (std::size_t level = 0; level < aeon::poster::kLevelCount; ++level) {
-        levels_->setTabText(static_cast<int>(level), content.lines[level].tabTitle);
-        levels_->setTabToolTip(static_cast<int>(level), content.lines[level].title);
+        levels_->setTabText(static_cast<int>(level), toQt(content.lines[level].tabTitle));
+        levels_->setTabToolTip(static_cast<int>(level), toQt(content.lines[level].title));
     }
     // Until something is chosen, the details say what the window can do.
     details_->setText(
@@ -138,7 +141,7 @@ void CosmicCalendarWindow::setModelYear(aeon::ModelYear year) {
 void CosmicCalendarWindow::setLevel(int level) {
     canvas_->setLevel(static_cast<Level>(level));
     canvas_->setAccessibleDescription(
-        canvas_->content().lines[static_cast<std::size_t>(level)].title);
+        toQt(canvas_->content().lines[static_cast<std::size_t>(level)].title));
     fillEventList();
 }
 
@@ -149,16 +152,16 @@ void CosmicCalendarWindow::fillEventList() {
         const auto& shown = canvas_->content().events[event];
         auto* item = new QListWidgetItem(aeon::ui::eventLine(shown), events_);
         item->setData(Qt::UserRole, QVariant::fromValue<qulonglong>(event));
-        item->setToolTip(shown.name);
+        item->setToolTip(toQt(shown.name));
         item->setData(Qt::AccessibleTextRole, aeon::ui::wholeEventLine(shown));
     }
 }
 
 void CosmicCalendarWindow::showEventDetails(std::size_t event) {
     const auto& shown = canvas_->content().events[event];
-    details_->setText(aeon::ui::shownName(shown) + QChar('\n') + shown.age + QChar('\n') +
-                      aeon::poster::markedWhen(shown) + QStringLiteral("\nQuelle: ") +
-                      aeon::ui::isolated(aeon::ui::shortened(shown.source, 200)));
+    details_->setText(aeon::ui::shownName(shown) + QChar('\n') + toQt(shown.age) + QChar('\n') +
+                      toQt(aeon::poster::markedWhen(shown)) + QStringLiteral("\nQuelle: ") +
+                      aeon::ui::isolated(aeon::ui::shortened(toQt(shown.source), 200)));
     for (int row = 0; row < events_->count(); ++row) {
         if (events_->item(row)->data(Qt::UserRole).value<qulonglong>() == event) {
             const QSignalBlocker blocker(events_);

@@ -1,6 +1,8 @@
 // Shortening and isolating texts that come from the user's own lists.
 #include "ui/display_text.h"
 
+#include "poster/qt_values.h"
+
 namespace aeon::ui {
 namespace {
 
@@ -12,8 +14,8 @@ QString ownMark(const poster::PosterEvent& event) {
 }
 
 QString lineWith(const QString& name, const poster::PosterEvent& event) {
-    return name + ownMark(event) + QStringLiteral(", ") + event.age + QStringLiteral(", ") +
-           poster::markedWhen(event);
+    return name + ownMark(event) + QStringLiteral(", ") + poster::toQt(event.age) +
+           QStringLiteral(", ") + poster::toQt(poster::markedWhen(event));
 }
 
 }  // namespace
@@ -38,15 +40,15 @@ QString isolated(const QString& text) {
 }
 
 QString shownName(const poster::PosterEvent& event) {
-    return isolated(shortened(event.name, kShownNameCharacters)) + ownMark(event);
+    return isolated(shortened(poster::toQt(event.name), kShownNameCharacters)) + ownMark(event);
 }
 
 QString eventLine(const poster::PosterEvent& event) {
-    return lineWith(isolated(shortened(event.name, kShownNameCharacters)), event);
+    return lineWith(isolated(shortened(poster::toQt(event.name), kShownNameCharacters)), event);
 }
 
 QString wholeEventLine(const poster::PosterEvent& event) {
-    return lineWith(isolated(event.name), event);
+    return lineWith(isolated(poster::toQt(event.name)), event);
 }
 
 }  // namespace aeon::ui

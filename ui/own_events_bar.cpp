@@ -27,6 +27,7 @@
 #include "core/event_list.h"
 #include "core/ics_calendar.h"
 #include "poster/poster_content.h"
+#include "poster/qt_values.h"
 #include "ui/event_editor.h"
 #include "ui/file_choice.h"
 
@@ -62,7 +63,7 @@ OwnEventsBar::OwnEventsBar(QWidget& window, const ModelYear& year)
     listName_->setObjectName(QStringLiteral("listName"));
     listName_->setTextFormat(Qt::PlainText);
     title_->setObjectName(QStringLiteral("calendarTitle"));
-    title_->setPlaceholderText(poster::defaultTitle(year));
+    title_->setPlaceholderText(poster::toQt(poster::defaultTitle(year)));
     title_->setClearButtonEnabled(true);
     realYear_->setObjectName(QStringLiteral("calendarYear"));
     realYear_->setRange(kFirstRealYear, kLastRealYear);
@@ -128,7 +129,7 @@ OwnEventsBar::OwnEventsBar(QWidget& window, const ModelYear& year)
 
 void OwnEventsBar::setModelYear(const ModelYear& year) {
     year_ = year;
-    title_->setPlaceholderText(poster::defaultTitle(year));
+    title_->setPlaceholderText(poster::toQt(poster::defaultTitle(year)));
     editor_->setModelYear(year);
 }
 

@@ -15,6 +15,7 @@
 #include "poster/poster_content.h"
 #include "poster/poster_layout.h"
 #include "poster/poster_painter.h"
+#include "poster/qt_values.h"
 
 using namespace aeon::poster;
 
@@ -36,33 +37,34 @@ PosterContent famousContent(int model, const aeon::RegionalSettings& settings) {
     return posterContent(year, aeon::famousEventsIn(year));
 }
 
-QString describe(const QRectF& r) {
-    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+QString describe(const Rect& r) {
+    return QStringLiteral("(%1,%2 %3x%4)").arg(r.x).arg(r.y).arg(r.width).arg(r.height);
 }
 
 // The pieces of a label's leader as drawn: straight, or bent once.
-std::vector<QLineF> leaderOf(const EventLabel& label) {
-    if (!label.bend) return {QLineF(label.anchor, label.attach)};
-    return {QLineF(label.anchor, *label.bend), QLineF(*label.bend, label.attach)};
+std::vector<Line> leaderOf(const EventLabel& label) {
+    if (!label.bend) return {{label.anchor, label.attach}};
+    return {{label.anchor, *label.bend}, {*label.bend, label.attach}};
 }
 
 // No text touches another, every text and label lies on the page, no leader line crosses a
 // label other than its own or another leader, and no label covers a time line.
 void expectNothingOverlaps(const PosterLayout& layout) {
-    const QRectF page(QPointF(0, 0), layout.page);
+    const QRectF page(QPointF(0, 0), toQt(layout.page));
     for (std::size_t i = 0; i < layout.texts.size(); ++i) {
         const PlacedText& a = layout.texts[i];
-        QVERIFY2(page.contains(a.box), qPrintable(a.text + " off the page " + describe(a.box)));
+        QVERIFY2(page.contains(toQt(a.box)),
+                 qPrintable(toQt(a.text) + " off the page " + describe(a.box)));
         for (std::size_t j = i + 1; j < layout.texts.size(); ++j) {
             const PlacedText& b = layout.texts[j];
             QVERIFY2(!a.box.intersects(b.box),
-                     qPrintable(a.text + " " + describe(a.box) + " overlaps " + b.text + " " +
-                                describe(b.box)));
+                     qPrintable(toQt(a.text) + " " + describe(a.box) + " overlaps " + toQt(b.text) +
+                                " " + describe(b.box)));
         }
     }
     for (std::size_t i = 0; i < layout.labels.size(); ++i) {
         const EventLabel& a = layout.labels[i];
-        QVERIFY(page.contains(a.box));
+        QVERIFY(page.contains(toQt(a.box)));
         for (const LineLayout& line : layout.lines) QVERIFY(!a.box.intersects(line.bar));
         if (layout.panel && !a.inPanel) QVERIFY(!a.box.intersects(*layout.panel));
         for (std::size_t j = 0; j < layout.labels.size(); ++j) {
@@ -72,7 +74,7 @@ void expectNothingOverlaps(const PosterLayout& layout) {
                 !a.box.intersects(b.box),
                 qPrintable(QStringLiteral("labels %1 and %2 overlap").arg(a.event).arg(b.event)));
             if (!a.inPanel) {
-                for (const QLineF& piece : leaderOf(a)) {
+                for (const Line& piece : leaderOf(a)) {
                     QVERIFY2(!aeon::poster::crosses(piece, b.box),
                              qPrintable(QStringLiteral("leader of %1 crosses label %2")
                                             .arg(a.event)
@@ -80,9 +82,9 @@ void expectNothingOverlaps(const PosterLayout& layout) {
                 }
             }
             if (!a.inPanel && !b.inPanel && a.anchor != b.anchor) {
-                for (const QLineF& mine : leaderOf(a)) {
-                    for (const QLineF& other : leaderOf(b)) {
-                        QVERIFY2(mine.intersects(other, nullptr) != QLineF::BoundedIntersection,
+                for (const Line& mine : leaderOf(a)) {
+                    for (const Line& other : leaderOf(b)) {
+                        QVERIFY2(!mine.intersects(other),
                                  qPrintable(QStringLiteral("leaders of %1 and %2 cross")
                                                 .arg(a.event)
                                                 .arg(b.event)));
@@ -92,7 +94,7 @@ void expectNothingOverlaps(const PosterLayout& layout) {
         }
         // Texts lie inside their own label or wholly outside every label.
         for (const PlacedText& text : layout.texts) {
-            QVERIFY(a.box.contains(text.box) || !a.box.intersects(text.box));
+            QVERIFY(toQt(a.box).contains(toQt(text.box)) || !a.box.intersects(text.box));
         }
     }
 }
@@ -203,7 +205,7 @@ PosterContent classContent() {
 }
 
 // Whether the layout has this text at least once.
-bool shows(const PosterLayout& layout, const QString& text) {
+bool shows(const PosterLayout& layout, const std::string& text) {
     return std::any_of(layout.texts.begin(), layout.texts.end(),
                        [&](const PlacedText& placed) { return placed.text == text; });
 }
@@ -253,16 +255,14 @@ class PosterLayoutTest : public QObject {
             // Only the cosmic year's span (4.4568 billion years) is shorter than some ages.
             const bool early = model == 1 && famous.yearsAgo > 4'456'800'000;
             // Every date-time is the conversion's own text, the early ones' too (in their panel).
-            const QString when = QString::fromStdString(aeon::ConvertAge(
-                yearModel, aeon::AgeRow::Years, std::to_string(famous.yearsAgo), settings));
-            QCOMPARE(content.events[i].when, when);
+            const std::string when = aeon::ConvertAge(yearModel, aeon::AgeRow::Years,
+                                                      std::to_string(famous.yearsAgo), settings);
+            QCOMPARE(toQt(content.events[i].when), toQt(when));
             QCOMPARE(content.events[i].beforeYear, early);
-            QVERIFY(shows(layout,
-                          QString::fromUtf8(famous.name.data(), qsizetype(famous.name.size()))));
+            QVERIFY(shows(layout, std::string(famous.name)));
             QVERIFY(shows(layout, content.events[i].age));
             QVERIFY(shows(layout, when));
-            QVERIFY(shows(
-                layout, content.events[i].name + QStringLiteral(": ") + content.events[i].source));
+            QVERIFY(shows(layout, content.events[i].name + ": " + content.events[i].source));
         }
         // Each label hangs from its instant on the finest line that holds it.
         for (const EventLabel& label : layout.labels) {
@@ -273,9 +273,9 @@ class PosterLayoutTest : public QObject {
             }
             const LineLayout& line = layout.lines[static_cast<std::size_t>(event.level)];
             QVERIFY(event.second >= line.from && event.second < line.to);
-            QCOMPARE(label.anchor.x(), line.xOf(event.second));
-            QVERIFY(qFuzzyCompare(label.anchor.y(), line.bar.top()) ||
-                    qFuzzyCompare(label.anchor.y(), line.bar.bottom()));
+            QCOMPARE(label.anchor.x, line.xOf(event.second));
+            QVERIFY(qFuzzyCompare(label.anchor.y, line.bar.top()) ||
+                    qFuzzyCompare(label.anchor.y, line.bar.bottom()));
         }
         // Under the cosmic year the events older than the span stand apart.
         QCOMPARE(layout.panel.has_value(), model == 1);
@@ -308,17 +308,16 @@ class PosterLayoutTest : public QObject {
         const PageFormat page = paperFormat(static_cast<Paper>(paper));
         const PosterContent content = famousContent(model, settings);
         const PosterLayout layout = layoutPoster(content, page, fontMeasure(page), kAllLevels);
-        const auto across = [&layout](const QRectF& box) {
-            return box.left() >= 0 && box.right() <= layout.page.width();
+        const auto across = [&layout](const Rect& box) {
+            return box.left() >= 0 && box.right() <= layout.page.width;
         };
         for (const PlacedText& text : layout.texts) {
-            QVERIFY2(across(text.box), qPrintable(text.text.left(40) + describe(text.box)));
+            QVERIFY2(across(text.box), qPrintable(toQt(text.text).left(40) + describe(text.box)));
         }
         for (const EventLabel& label : layout.labels) QVERIFY(across(label.box));
         QCOMPARE(layout.labels.size(), aeon::kFamousEvents.size());
-        const auto cut = std::count_if(layout.texts.begin(), layout.texts.end(), [](const auto& t) {
-            return t.text.endsWith(QChar(0x2026));
-        });
+        const auto cut = std::count_if(layout.texts.begin(), layout.texts.end(),
+                                       [](const auto& t) { return t.text.ends_with("…"); });
         QVERIFY(cut >= 1);
     }
 
@@ -360,8 +359,8 @@ class PosterLayoutTest : public QObject {
         QFETCH(QByteArray, locale);
         QFETCH(QString, scale);
         const PosterContent content = famousContent(model, settingsOf(locale));
-        QCOMPARE(content.scale, scale);
-        QVERIFY(content.title.startsWith(QStringLiteral("Kosmischer Kalender – ")));
+        QCOMPARE(toQt(content.scale), scale);
+        QVERIFY(content.title.starts_with("Kosmischer Kalender – "));
     }
 
     void textSizesFollowTheirRoles() {
@@ -381,11 +380,10 @@ class PosterLayoutTest : public QObject {
 
     void titleIsTheSpanUnlessGiven() {
         const aeon::ModelYear year(1, aeon::RegionalSettings::german());
-        QCOMPARE(posterContent(year, {}).title,
+        QCOMPARE(toQt(posterContent(year, {}).title),
                  QStringLiteral("Kosmischer Kalender – Kosmisches Jahr (4.4568 Mrd. Jahre)"));
-        QCOMPARE(posterContent(year, {}, QStringLiteral("Klasse 7b")).title,
-                 QStringLiteral("Klasse 7b"));
-        QCOMPARE(posterContent(year, {}).spanText,
+        QCOMPARE(toQt(posterContent(year, {}, "Klasse 7b").title), QStringLiteral("Klasse 7b"));
+        QCOMPARE(toQt(posterContent(year, {}).spanText),
                  QStringLiteral("Kosmisches Jahr (4.4568 Mrd. Jahre)"));
     }
 
@@ -408,7 +406,7 @@ class PosterLayoutTest : public QObject {
         QFETCH(int, level);
         QFETCH(int, model);
         QFETCH(QSizeF, size);
-        const PageFormat page = screenFormat(size);
+        const PageFormat page = screenFormat(fromQt(size));
         const PosterContent content = famousContent(model, aeon::RegionalSettings::german());
         const PosterLayout layout =
             layoutPoster(content, page, fontMeasure(page), {static_cast<Level>(level)});
@@ -452,23 +450,23 @@ class PosterLayoutTest : public QObject {
             const auto label = std::find_if(layout.labels.begin(), layout.labels.end(),
                                             [i](const EventLabel& l) { return l.event == i; });
             if (label != layout.labels.end() && label->number == 0) {
-                QVERIFY2(shows(layout, event.name), qPrintable(event.name));
+                QVERIFY2(shows(layout, event.name), event.name.c_str());
                 continue;
             }
-            QVERIFY2(!everyLabelFull, qPrintable(event.name + " has no full label"));
+            QVERIFY2(!everyLabelFull, (event.name + " has no full label").c_str());
             const auto footLine =
                 std::find_if(layout.texts.begin(), layout.texts.end(), [&](const PlacedText& t) {
                     return t.role == TextRole::Source &&
-                           t.text.contains(QStringLiteral("  ") + event.name +
-                                           QStringLiteral(" – ") + markedWhen(event));
+                           t.text.find("  " + event.name + " – " + markedWhen(event)) !=
+                               std::string::npos;
                 });
-            QVERIFY2(footLine != layout.texts.end(), qPrintable(event.name));
-            const int number = footLine->text.section(QChar(' '), 0, 0).toInt();
+            QVERIFY2(footLine != layout.texts.end(), event.name.c_str());
+            const int number = toQt(footLine->text).section(QChar(' '), 0, 0).toInt();
             QVERIFY(number > 0);
             // A numbered event on a line shows its number there; the panel's are in the foot.
             if (everyNumberShown && !event.beforeYear) {
-                QVERIFY2(label != layout.labels.end(), qPrintable(event.name + " has no number"));
-                QVERIFY(shows(layout, QString::number(number)));
+                QVERIFY2(label != layout.labels.end(), (event.name + " has no number").c_str());
+                QVERIFY(shows(layout, std::to_string(number)));
             }
             if (label != layout.labels.end()) QCOMPARE(label->number, number);
             numbers.push_back(number);
@@ -487,7 +485,7 @@ class PosterLayoutTest : public QObject {
         expectNothingOverlaps(layout);
         QCOMPARE(layout.labels.size(), content.events.size());
         for (const EventLabel& label : layout.labels) {
-            QVERIFY2(label.number == 0, qPrintable(content.events[label.event].name));
+            QVERIFY2(label.number == 0, content.events[label.event].name.c_str());
             QVERIFY(shows(layout, content.events[label.event].when));
         }
     }
@@ -560,18 +558,18 @@ class PosterLayoutTest : public QObject {
         const PosterLayout layout = layoutPoster(content, page, fontMeasure(page), kAllLevels);
         expectNothingOverlaps(layout);
         QVERIFY(std::none_of(layout.texts.begin(), layout.texts.end(),
-                             [&](const PlacedText& t) { return t.text.contains(longName); }));
+                             [&](const PlacedText& t) { return toQt(t.text).contains(longName); }));
         const auto shortened =
             std::find_if(layout.texts.begin(), layout.texts.end(), [](const PlacedText& t) {
                 return t.role == TextRole::EventName &&
-                       t.text.startsWith(QStringLiteral("Gründung unserer Stadt xx"));
+                       t.text.starts_with("Gründung unserer Stadt xx");
             });
         QVERIFY(shortened != layout.texts.end());
-        QVERIFY(shortened->text.endsWith(QChar(0x2026)));
-        QVERIFY(shortened->box.width() <= page.size.width() / 5);
+        QVERIFY(shortened->text.ends_with("…"));
+        QVERIFY(shortened->box.width <= page.size.width / 5);
         // The content keeps the whole name, for the tooltip and the accessible name.
         QVERIFY(std::any_of(content.events.begin(), content.events.end(),
-                            [&](const PosterEvent& e) { return e.name == longName; }));
+                            [&](const PosterEvent& e) { return toQt(e.name) == longName; }));
     }
 
     void sameInputSameLayout() {
@@ -580,7 +578,9 @@ class PosterLayoutTest : public QObject {
         const PosterLayout a = layoutPoster(content, page, fontMeasure(page), kAllLevels);
         const PosterLayout b = layoutPoster(content, page, fontMeasure(page), kAllLevels);
         QCOMPARE(a.texts.size(), b.texts.size());
-        for (std::size_t i = 0; i < a.texts.size(); ++i) QCOMPARE(a.texts[i].box, b.texts[i].box);
+        for (std::size_t i = 0; i < a.texts.size(); ++i) {
+            QCOMPARE(toQt(a.texts[i].box), toQt(b.texts[i].box));
+        }
     }
 };
 

@@ -19,6 +19,7 @@
 #include "core/year_model.h"
 #include "form_controls.h"
 #include "poster/poster_content.h"
+#include "poster/qt_values.h"
 #include "ui/calendar_canvas.h"
 #include "ui/calendar_window.h"
 #include "ui/handler_guard.h"
@@ -136,7 +137,8 @@ class CalendarWindowTest : public QObject, public FormControls {
         QTest::keyClick(canvas(), Qt::Key_Minus);
         QCOMPARE(canvas()->level(), Level::LastDay);
         // A double click on the marked stretch enlarges it.
-        const QRectF stretch = *canvas()->currentLayout().lines.front().magnified;
+        const QRectF stretch =
+            aeon::poster::toQt(*canvas()->currentLayout().lines.front().magnified);
         QTest::mouseDClick(canvas(), Qt::LeftButton, {}, stretch.center().toPoint());
         QCOMPARE(canvas()->level(), Level::LastMinutes);
     }
@@ -152,11 +154,10 @@ class CalendarWindowTest : public QObject, public FormControls {
         const auto& layout = canvas()->currentLayout();
         const auto pyramids =
             std::find_if(layout.labels.begin(), layout.labels.end(), [&](const auto& l) {
-                return canvas()->content().events[l.event].name ==
-                       QStringLiteral("Pyramiden von Gizeh");
+                return canvas()->content().events[l.event].name == "Pyramiden von Gizeh";
             });
         QVERIFY(pyramids != layout.labels.end());
-        QTest::mouseMove(canvas(), pyramids->box.center().toPoint());
+        QTest::mouseMove(canvas(), aeon::poster::toQt(pyramids->box.center()).toPoint());
         QTRY_VERIFY(details()->text().startsWith(
             QStringLiteral("Pyramiden von Gizeh\nvor 4580 Jahren\n30.12.2016 23:59:49")));
         QCOMPARE(part<QListWidget>("events")->currentItem()->text(),
@@ -189,7 +190,7 @@ class CalendarWindowTest : public QObject, public FormControls {
         const auto& line = canvas()->currentLayout().lines.front();
         // The middle of the second's stretch, so that rounding to pixels cannot move it.
         const double x = (line.xOf(second) + line.xOf(second + 1)) / 2;
-        const QPoint point(qRound(x), qRound(line.bar.center().y()));
+        const QPoint point(qRound(x), qRound(line.bar.center().y));
         const std::int64_t pointed = line.secondAt(point.x());
         QVERIFY(std::abs(pointed - second) <= (line.to - line.from) / 500);
         QTest::mouseClick(canvas(), Qt::LeftButton, {}, point);

@@ -131,7 +131,8 @@ class OwnEventsTest : public QObject, public FormControls {
     QStringList calendarNames() const {
         QStringList names;
         for (const auto& event : part<CalendarCanvas>("canvas")->content().events) {
-            names << (event.own ? QStringLiteral("*") : QString()) + event.name;
+            names << (event.own ? QStringLiteral("*") : QString()) +
+                         QString::fromStdString(event.name);
         }
         return names;
     }
