@@ -2,7 +2,6 @@
 #include "poster/poster_content.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -11,6 +10,7 @@
 #include "core/calendar.h"
 #include "core/date_format.h"
 #include "core/safe_text.h"
+#include "core/std_compat.h"
 #include "core/utf8.h"
 #include "core/year_model.h"
 
@@ -81,9 +81,8 @@ std::string roughYears(double years, const RegionalSettings& settings) {
     const double step = std::pow(10.0, exponent - 2);
     const double rounded = std::round(value / step) * step;
     char buffer[64];
-    const auto end = std::to_chars(buffer, buffer + sizeof buffer, rounded,
-                                   std::chars_format::fixed, std::max(0, 2 - exponent))
-                         .ptr;
+    const auto end =
+        toCharsFixed(buffer, buffer + sizeof buffer, rounded, std::max(0, 2 - exponent)).ptr;
     std::string number(buffer, end);
     if (const auto point = number.find('.'); point != std::string::npos) {
         number.replace(point, 1, settings.decimalSeparator);

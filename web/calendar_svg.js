@@ -100,6 +100,17 @@ export function drawCalendar(picture, { highlighted = -1, ascent }) {
   if (picture.panel) {
     root.append(rect(picture.panel, { rx: unit * 3, ry: unit * 3, fill: rgb(style.panelFill),
       stroke: rgb(style.muted), "stroke-width": unit * 1.2, "stroke-dasharray": `${unit * 4} ${unit * 2}` }));
+    const year = picture.lines[0];
+    if (year?.level === 0) {
+      // An arrow from the panel to the year's first instant.
+      const y = year.bar.y + year.bar.height / 2;
+      const from = picture.panel.x + picture.panel.width + unit * 3;
+      const to = year.bar.x - unit * 2;
+      root.append(svg("line", { x1: from, y1: y, x2: to, y2: y, stroke: rgb(style.muted),
+                                "stroke-width": unit * 1.5 }));
+      root.append(svg("polygon", { fill: rgb(style.muted), points: points([{ x: to, y },
+        { x: to - unit * 6, y: y - unit * 3.5 }, { x: to - unit * 6, y: y + unit * 3.5 }]) }));
+    }
   }
   for (const text of picture.texts) {
     let colour = style.ink;

@@ -4,6 +4,7 @@ import { browserRegion, localeItems, regions } from "./region.js";
 import { showEvents } from "./events_table.js";
 import { wireReverse } from "./reverse.js";
 import { wireOwnList } from "./own_list.js";
+import { wireCalendar } from "./calendar.js";
 
 const $ = (id) => document.getElementById(id);
 
@@ -44,6 +45,7 @@ async function start() {
   }, (text) => year.reverse(text));
 
   let ownList = null;
+  let refreshCalendar = () => {};
   const refreshEvents = () => {
     const answer = year.events(ownList, true);
     const caption = `Ereignisse im ${modelSelect.selectedOptions[0].text}`;
@@ -52,11 +54,17 @@ async function start() {
     } else {
       $("list-problems").textContent = answer.message;
     }
+    refreshCalendar();
   };
   ownList = wireOwnList(core, {
     fileInput: $("list-file"), dropZone: $("drop-zone"), clearButton: $("list-clear"),
     status: $("list-status"), problems: $("list-problems"),
   }, { year: () => year, changed: refreshEvents });
+
+  refreshCalendar = wireCalendar(core, {
+    tabs: $("levels"), view: $("calendar-view"), details: $("calendar-details"),
+    printButton: $("print"), poster: $("print-poster"),
+  }, { year: () => year, ownList: () => ownList, announce });
 
   const changeYear = () => {
     makeYear();
@@ -70,7 +78,8 @@ async function start() {
 
   $("version").textContent = `Version ${core.version()}`;
   $("loading").remove();
-  for (const id of ["converter", "reverse", "events"]) $(id).hidden = false;
+  for (const id of ["converter", "reverse", "events", "calendar"]) $(id).hidden = false;
+  refreshCalendar();
   document.body.dataset.ready = "true";
   performance.mark("aeonarium-ready");  // when the form can be used: what the benchmark reads
 }

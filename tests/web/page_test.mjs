@@ -191,6 +191,10 @@ for (const [name, launch] of Object.entries(browsers)) {
                     `${how}: ${eventName} ${age} ${when}`);
         }
       }
+      // The class's events stand on the calendar too: the town's founding in the last minutes.
+      await page.click("#level-3");
+      assert.ok((await text(page, "#calendar-view svg")).includes("Gründung unserer Stadt"));
+      await page.click("#level-0");
       await page.screenshot({ path: join(shotDir, `page-events-${name}.png`), fullPage: true });
     });
 
@@ -223,6 +227,87 @@ for (const [name, launch] of Object.entries(browsers)) {
         document.getElementById("list-problems").textContent.includes("riesig.csv: die Datei ist größer als 64 MiB"));
       await page.click("#list-clear");
       assert.equal(await text(page, "#list-status"), "Keine eigenen Ereignisse geladen.");
+    });
+
+    test("the calendar's levels by keyboard, wheel and tabs, its events by the arrow keys", async () => {
+      const titles = await page.$$eval("#levels [role=tab]", (tabs) => tabs.map((t) => t.textContent));
+      assert.equal(titles.length, 4);
+      const shown = () => page.$eval("#calendar-view svg", (svg) => svg.getAttribute("aria-label"));
+      const selected = () => page.$eval("#levels [aria-selected=true]", (tab) => tab.textContent);
+      await page.focus("#calendar-view");
+      const seen = [await shown()];
+      for (const key of ["PageDown", "+", "PageDown"]) {
+        await page.keyboard.press(key);
+        seen.push(await shown());
+      }
+      assert.equal(new Set(seen).size, 4, seen.join(" | "));
+      assert.equal(await selected(), titles[3]);
+      await page.keyboard.press("PageDown");  // past the last level nothing changes
+      assert.equal(await shown(), seen[3]);
+      await page.keyboard.press("-");
+      await page.keyboard.press("PageUp");
+      assert.equal(await shown(), seen[1]);
+      assert.equal(await selected(), titles[1]);
+      // December, told event by event, each as the desktop dates it.
+      const desktop = native(german, "--events");
+      await page.keyboard.press("ArrowRight");
+      const first = await text(page, "#calendar-details");
+      await page.keyboard.press("ArrowLeft");
+      const last = await text(page, "#calendar-details");
+      assert.notEqual(first, last);
+      for (const told of [first, last]) {
+        const [eventName, rest] = told.split(": ");
+        const [age, when] = rest.split(", ");
+        assert.ok(desktop.includes(eventName) && desktop.includes(age) && desktop.includes(when.split(".").slice(0, 3).join(".")), told);
+      }
+      // The wheel over the picture goes finer, a tab back to the year.
+      const box = await (await page.$("#calendar-view")).boundingBox();
+      await page.mouse.move(box.x + box.width / 2, box.y + box.height / 2);
+      await page.mouse.wheel({ deltaY: -120 });
+      await page.waitForFunction((want) =>
+        document.querySelector("#levels [aria-selected=true]").textContent === want, {}, titles[2]);
+      await page.click("#level-0");
+      assert.equal(await selected(), titles[0]);
+      await page.screenshot({ path: join(shotDir, `calendar-${name}.png`) });
+    });
+
+    test("a tap on the time line tells the age that falls there, one on the marked stretch goes finer", async () => {
+      await page.click("#level-1");
+      const line = await page.evaluate(() => {
+        const svg = document.querySelector("#calendar-view svg");
+        const box = svg.getBoundingClientRect();
+        const scale = box.width / svg.viewBox.baseVal.width;
+        const bars = [...svg.querySelectorAll("rect")].filter((r) => r.getAttribute("fill")?.startsWith("rgba(46,107,48"));
+        const bar = bars[0];
+        const x = Number(bar.getAttribute("x")), y = Number(bar.getAttribute("y"));
+        const w = Number(bar.getAttribute("width")), h = Number(bar.getAttribute("height"));
+        return { left: box.left + x * scale, top: box.top + y * scale, width: w * scale, height: h * scale };
+      });
+      await page.mouse.click(line.left + line.width * 0.3, line.top + line.height / 2);
+      const told = await text(page, "#calendar-details");
+      const [, when, age] = told.match(/^Hier: (.+), (vor .+)$/) ?? [];
+      assert.ok(when && age, told);
+      assert.equal(native(german, "--reverse", ...when.split(" ")).trim(), age);
+      // The dashed stretch at the right end is what the next level enlarges.
+      await page.mouse.click(line.left + line.width - 2, line.top + line.height / 2);
+      assert.equal(await page.$eval("#levels [aria-selected=true]", (tab) => tab.id), "level-2");
+    });
+
+    test("Drucken prints the whole calendar as an A3 poster", { skip: name !== "chromium" && "printing to a file is Chromium's" }, async () => {
+      const pdfPath = join(scratch, "kalender.pdf");
+      await page.emulateMediaType("print");
+      await page.evaluate(() => window.dispatchEvent(new Event("beforeprint")));
+      await page.pdf({ path: pdfPath, preferCSSPageSize: true, printBackground: true });
+      await page.emulateMediaType(null);
+      const info = execFileSync("pdfinfo", [pdfPath], { encoding: "utf8" });
+      assert.match(info, /Pages:\s+1\n/);
+      assert.match(info, /Page size:\s+119[01]\.\d+ x 841\.\d+ pts/);
+      const printed = execFileSync("pdftotext", ["-layout", pdfPath, "-"], { encoding: "utf8" });
+      for (const want of ["Das Jahr, Monat für Monat", "Der Dezember, Tag für Tag", "Aussterben der Dinosaurier"]) {
+        assert.ok(printed.includes(want), want);
+      }
+      assert.ok(!printed.includes("Umrechnen"), "only the poster is printed");
+      execFileSync("pdftoppm", ["-png", "-r", "40", "-singlefile", pdfPath, join(shotDir, "print-chromium")]);
     });
 
     test("every control carries the desktop window's accessible name", async () => {
