@@ -136,7 +136,8 @@ export function wireCalendar(core, parts, { year, ownList, announce }) {
     }
   });
 
-  // Two fingers apart go one level finer, together one coarser.
+  // Two fingers apart go one level finer, together one coarser: one level a gesture, however far
+  // the fingers travel.
   const touches = new Map();
   let pinchStart = 0;
   const spread = () => {
@@ -154,7 +155,7 @@ export function wireCalendar(core, parts, { year, ownList, announce }) {
     const ratio = spread() / pinchStart;
     if (ratio > 1.4 || ratio < 0.7) {
       setLevel(level + (ratio > 1 ? 1 : -1));
-      pinchStart = spread();
+      pinchStart = 0;  // until the fingers are lifted
     }
   });
   for (const type of ["pointerup", "pointercancel", "pointerleave"]) {

@@ -200,6 +200,7 @@ for (const [name, launch] of Object.entries(browsers)) {
 
     test("a list with mistakes is refused with the desktop's messages, and the list in use stays", async () => {
       const before = await tableRows(page);
+      await typeInRow(page, 3, "12");  // typed before: no file may take it away
       const lists = {
         "fehler.csv": Buffer.from("Ereignis;Alter;Einheit\nAlpen;65 Mio;Millionen\nX;1;Ellen\n"),
         "latin1.csv": Buffer.from("Ereignis;Alter;Einheit\nGr\xfcndung;812;Jahre\n", "latin1"),
@@ -216,6 +217,17 @@ for (const [name, launch] of Object.entries(browsers)) {
           document.getElementById("list-problems").textContent.includes(want), {}, expected);
         assert.deepEqual(await tableRows(page), before, fileName);
       }
+      // A folder dropped: the browser hands over an entry that is a directory.
+      await page.evaluate(() => {
+        const real = DataTransferItem.prototype.webkitGetAsEntry;
+        DataTransferItem.prototype.webkitGetAsEntry = () => ({ isDirectory: true });
+        setTimeout(() => { DataTransferItem.prototype.webkitGetAsEntry = real; }, 1000);
+      });
+      await dropFile(page, "Ordner", Buffer.alloc(0));
+      await page.waitForFunction(() =>
+        document.getElementById("list-problems").textContent.includes("Ordner: ist ein Ordner, keine Datei"));
+      assert.deepEqual(await tableRows(page), before);
+      assert.equal(await page.$eval("#age-3", (input) => input.value), "12");
       await page.screenshot({ path: join(shotDir, `page-list-problem-${name}.png`) });
     });
 
@@ -291,6 +303,29 @@ for (const [name, launch] of Object.entries(browsers)) {
       // The dashed stretch at the right end is what the next level enlarges.
       await page.mouse.click(line.left + line.width - 2, line.top + line.height / 2);
       assert.equal(await page.$eval("#levels [aria-selected=true]", (tab) => tab.id), "level-2");
+    });
+
+    test("on a touch screen a tap tells an event and two fingers apart go one level finer", { skip: name !== "chromium" && "touch points are sent through Chromium's protocol" }, async () => {
+      await page.click("#level-1");
+      const label = await page.evaluate(() => {
+        const group = document.querySelector("#calendar-view .event-label rect");
+        const box = group.getBoundingClientRect();
+        return { x: box.left + box.width / 2, y: box.top + box.height / 2 };
+      });
+      await page.touchscreen.tap(label.x, label.y);
+      assert.match(await text(page, "#calendar-details"), /^.+: vor .+ Jahren, \d\d\.\d\d\.2016/);
+      const view = await (await page.$("#calendar-view")).boundingBox();
+      const client = await page.createCDPSession();
+      const middle = { x: view.x + view.width / 2, y: view.y + view.height / 2 };
+      const fingers = (apart) => [{ x: middle.x - apart, y: middle.y, id: 1 },
+                                  { x: middle.x + apart, y: middle.y, id: 2 }];
+      await client.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: fingers(20) });
+      for (const apart of [40, 60, 80, 100]) {
+        await client.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: fingers(apart) });
+      }
+      await client.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+      assert.equal(await page.$eval("#levels [aria-selected=true]", (tab) => tab.id), "level-2");
+      await client.detach();
     });
 
     test("Drucken prints the whole calendar as an A3 poster", { skip: name !== "chromium" && "printing to a file is Chromium's" }, async () => {
