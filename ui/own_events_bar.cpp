@@ -188,6 +188,11 @@ bool OwnEventsBar::load(const QString& path) {
     }
     editor_->setList(reading.entries, QFileInfo(path).absoluteFilePath());
     redraw_->stop();
+    if (!reading.notice.empty()) {
+        QMessageBox::information(window(), kOpenTitle,
+                                 QString::fromStdString(reading.notice) +
+                                     QStringLiteral(".\nGespeichert wird die Liste als UTF-8."));
+    }
     emit eventsChanged();
     return true;
 }
@@ -206,8 +211,10 @@ void OwnEventsBar::exportCalendar() {
 }
 
 bool OwnEventsBar::exportTo(const QString& path, int realYear) {
-    const IcsCalendar calendar = icsCalendar(year_, events(), realYear, title().toStdString(),
-                                             QDateTime::currentSecsSinceEpoch());
+    const IcsCalendar calendar =
+        icsCalendar(year_, events(), realYear, title().toStdString(),
+                    QFile::encodeName(QFileInfo(listPath()).fileName()).toStdString(),
+                    QDateTime::currentSecsSinceEpoch());
     try {
         writeFileAtomically(QFile::encodeName(path).toStdString(), calendar.text);
     } catch (const FileWriteError& error) {

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -463,6 +464,34 @@ class OwnEventsTest : public QObject, public FormControls {
         const QByteArray own = again.readAll();
         QCOMPARE(own.count("BEGIN:VEVENT"), 2);
         QVERIFY(!own.contains("Dinosaurier"));
+    }
+
+    // Every year the field accepts puts the Alps on their day: a leap year as the model year on
+    // 29 December, a common one on 30 December.
+    void everyYearTheFieldAcceptsGivesTheRightDates_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("3000") << 3000 << QByteArray("DTSTART:30001230T064359");
+        QTest::newRow("3001") << 3001 << QByteArray("DTSTART:30011230T064359");
+        QTest::newRow("5000") << 5000 << QByteArray("DTSTART:50001230T064359");
+        QTest::newRow("9996") << 9996 << QByteArray("DTSTART:99961229T064359");
+        QTest::newRow("9998") << 9998 << QByteArray("DTSTART:99981230T064359");
+    }
+    void everyYearTheFieldAcceptsGivesTheRightDates() {
+        QFETCH(int, year);
+        QFETCH(QByteArray, start);
+        openWithCtrlO(writeFile(dir, "klasse.csv", kClassList));
+        auto* field = part<QSpinBox>("calendarYear");
+        field->setValue(year);
+        QCOMPARE(field->value(), year);
+        const QString path = dir.filePath(QStringLiteral("jahr.ics"));
+        answerFileQuestion(path);
+        QTest::mouseClick(part<QPushButton>("exportCalendar"), Qt::LeftButton);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray ics = file.readAll();
+        QVERIFY2(ics.contains(start), ics.constData());
+        QVERIFY(!ics.contains("DTSTART:0000"));
     }
 
     void titleAndYearTypedInTheBarGoOnPosterAndCalendar() {
