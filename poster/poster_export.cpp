@@ -31,7 +31,7 @@ namespace {
 
 [[noreturn]] void fail(const QString& path, const QString& reason) {
     throw PosterWriteError(
-        (QStringLiteral("Das Poster kann nicht nach „%1“ geschrieben werden: %2").arg(path, reason))
+        (QStringLiteral("Das Poster kann nicht nach '%1' geschrieben werden: %2").arg(path, reason))
             .toStdString());
 }
 

@@ -369,7 +369,7 @@ bool EventEditor::settle() {
     question.setInformativeText(
         path_.isEmpty()
             ? QStringLiteral("Die eigenen Ereignisse sind noch in keiner Datei gespeichert.")
-            : QStringLiteral("Die Liste „%1“ wurde geändert.").arg(QFileInfo(path_).fileName()));
+            : QStringLiteral("Die Liste '%1' wurde geändert.").arg(QFileInfo(path_).fileName()));
     QPushButton* saveButton =
         question.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
     QPushButton* discard =

@@ -162,7 +162,7 @@ bool OwnEventsBar::load(const QString& path) {
         for (const EventEntry& entry : reading.entries) {
             const PlacedEntry placed = placeEntry(year_, entry);
             if (!placed.event) {
-                problems << QStringLiteral("„%1“ (%2 %3): %4")
+                problems << QStringLiteral("'%1' (%2 %3): %4")
                                 .arg(QString::fromStdString(entry.name),
                                      QString::fromStdString(entry.age),
                                      QString::fromUtf8(
@@ -180,7 +180,7 @@ bool OwnEventsBar::load(const QString& path) {
         }
         QMessageBox::warning(
             window(), kOpenTitle,
-            QStringLiteral("„%1“ wurde nicht geladen; der Kalender zeigt weiter die bisherigen "
+            QStringLiteral("'%1' wurde nicht geladen; der Kalender zeigt weiter die bisherigen "
                            "Ereignisse.\n\n")
                     .arg(QDir::toNativeSeparators(path)) +
                 problems.join('\n'));

@@ -210,6 +210,13 @@ path = {folder}/khal/khal.db
     check("Datei oder Verzeichnis nicht gefunden" in result.stderr.decode(),
           f"strerror of a write: {result.stderr.decode()}")
 
+    # One quoting style for names in messages: the list's, the poster's and the calendar's.
+    for args, quoted in [(("--poster", "fehlt/x.png"), "'fehlt/x.png'"),
+                         (("--ics", "fehlt/x.ics"), "'fehlt/x.ics'")]:
+        result = run(folder, *args)
+        stderr = result.stderr.decode()
+        check(quoted in stderr and "„" not in stderr, f"quoting: {stderr!r}")
+
 if failures:
     print("\n".join(failures))
     sys.exit(1)

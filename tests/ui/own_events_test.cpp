@@ -208,7 +208,7 @@ class OwnEventsTest : public QObject, public FormControls {
                                 "Alpen;65;Millionen\n"
                                 "Mond;65 Mio;Millionen\n"
                                 "Erde;4,5;Lichtjahre\n"));
-        QVERIFY2(message.contains(QStringLiteral("„%1“ wurde nicht geladen")
+        QVERIFY2(message.contains(QStringLiteral("'%1' wurde nicht geladen")
                                       .arg(dir.filePath(QStringLiteral("schlecht.csv")))),
                  qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("Zeile 3, Spalte Alter")), qPrintable(message));
@@ -365,7 +365,7 @@ class OwnEventsTest : public QObject, public FormControls {
         QString question;
         answerMessage(&question, "cancelClosing");
         QTest::mouseClick(part<QPushButton>("close"), Qt::LeftButton);
-        QCOMPARE(question, QStringLiteral("Änderungen speichern?\nDie Liste „klasse.csv“ wurde "
+        QCOMPARE(question, QStringLiteral("Änderungen speichern?\nDie Liste 'klasse.csv' wurde "
                                           "geändert."));
         QVERIFY(editor()->isVisible());
         QCOMPARE(table()->rowCount(), 3);
