@@ -155,6 +155,15 @@ class OwnEventsTest : public QObject, public FormControls {
         return QApplication::focusWidget();
     }
 
+    // The calendar exported by its button into `name` in the test's folder, read back.
+    QByteArray exportByTheButton(const QString& name) {
+        const QString path = dir.filePath(name);
+        answerFileQuestion(path);
+        QTest::mouseClick(part<QPushButton>("exportCalendar"), Qt::LeftButton);
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     // A new row in the editor, its name typed and confirmed.
     void addRowNamed(const QString& name) {
         QTest::mouseClick(part<QPushButton>("addRow"), Qt::LeftButton);
@@ -484,12 +493,7 @@ class OwnEventsTest : public QObject, public FormControls {
         auto* field = part<QSpinBox>("calendarYear");
         field->setValue(year);
         QCOMPARE(field->value(), year);
-        const QString path = dir.filePath(QStringLiteral("jahr.ics"));
-        answerFileQuestion(path);
-        QTest::mouseClick(part<QPushButton>("exportCalendar"), Qt::LeftButton);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray ics = file.readAll();
+        const QByteArray ics = exportByTheButton(QStringLiteral("jahr.ics"));
         QVERIFY2(ics.contains(start), ics.constData());
         QVERIFY(!ics.contains("DTSTART:0000"));
     }
@@ -512,12 +516,7 @@ class OwnEventsTest : public QObject, public FormControls {
         // The picture takes the title once typing pauses.
         QTRY_COMPARE(calendar()->windowTitle(),
                      QStringLiteral("Klasse 7b: Unser kosmischer Kalender"));
-        const QString path = dir.filePath(QStringLiteral("titel.ics"));
-        answerFileQuestion(path);
-        QTest::mouseClick(part<QPushButton>("exportCalendar"), Qt::LeftButton);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray ics = file.readAll();
+        const QByteArray ics = exportByTheButton(QStringLiteral("titel.ics"));
         QVERIFY2(ics.contains("X-WR-CALNAME:Klasse 7b: Unser kosmischer Kalender"),
                  ics.constData());
         // 2024 is a leap year, as the model year: the Alps fall on the same day and second.
