@@ -44,9 +44,10 @@ bool refusedOutput(const aeon::cli::Options& options) {
 
 int run(int argc, char** argv) {
     aeon::LoadRegionalSettings();
-    // System error texts ("Keine Berechtigung") in the user's message language; nothing else
-    // of the C library's locale is used.
+    // System error texts ("Keine Berechtigung") in the user's message language, in the user's
+    // character set so that umlauts stay umlauts; nothing else of the C library's locale is used.
     std::setlocale(LC_MESSAGES, "");
+    std::setlocale(LC_CTYPE, "");
     const auto parsed = aeon::cli::parseArguments(argc, argv);
     const aeon::ModelYear year(parsed.options.model, aeon::currentRegionalSettings());
     switch (parsed.action) {
