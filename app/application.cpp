@@ -8,6 +8,7 @@
 #include "core/locale_reader.h"
 #include "core/regional_settings.h"
 #include "ui/handler_guard.h"
+#include "ui/qt_translations.h"
 
 namespace aeon::app {
 namespace {
@@ -28,6 +29,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("aeonarium"));
     setApplicationVersion(QStringLiteral(AEONARIUM_VERSION));
     setDesktopFileName(QStringLiteral("de.aeonarium.Aeonarium"));
+    ui::loadQtTranslations(*this);
     // On Wayland the compositor takes the icon from the desktop entry, and the title bar that Qt
     // draws there would show this one: the designed title bar has none.
     if (platformName().startsWith(QStringLiteral("wayland"))) return;

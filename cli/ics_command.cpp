@@ -3,8 +3,10 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <iostream>
 
 #include "cli/error_text.h"
+#include "cli/output_file.h"
 #include "core/atomic_file.h"
 #include "core/date_text.h"
 #include "core/ics_calendar.h"
@@ -16,9 +18,13 @@ int runIcs(const Options& options, const ModelYear& year, const std::vector<Date
     const auto now = std::chrono::system_clock::now();
     const std::int64_t stamp =
         std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
-    const IcsCalendar calendar =
-        icsCalendar(year, events, options.icsYear.value_or(presentYear()), options.title, stamp);
+    const IcsCalendar calendar = icsCalendar(year, events, options.icsYear.value_or(presentYear()),
+                                             options.title, listName(options), stamp);
     for (const std::string& line : calendar.leftOut) err << escapeField(line) << '\n';
+    if (options.icsFile == "-") {
+        std::cout << calendar.text;  // its errors are the standard output's, checked at the end
+        return EXIT_SUCCESS;
+    }
     try {
         writeFileAtomically(options.icsFile, calendar.text);
         return EXIT_SUCCESS;

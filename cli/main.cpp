@@ -1,4 +1,5 @@
 // aeonarium-cli: the age conversion from the command line, single or batch.
+#include <clocale>
 #include <cstdlib>
 #include <iostream>
 #include <string>
@@ -9,6 +10,7 @@
 #include "cli/events_table.h"
 #include "cli/ics_command.h"
 #include "cli/output.h"
+#include "cli/output_file.h"
 #include "cli/own_events.h"
 #include "cli/poster_command.h"
 #include "core/dated_event.h"
@@ -32,8 +34,20 @@ int answer(Answer&& line) {
     }
 }
 
+// An output that would replace the list it is made from is refused before anything is read.
+bool refusedOutput(const aeon::cli::Options& options) {
+    const std::string problem = aeon::cli::outputProblem(options);
+    if (problem.empty()) return false;
+    std::cerr << aeon::cli::escapeField(problem) << '\n';
+    return true;
+}
+
 int run(int argc, char** argv) {
     aeon::LoadRegionalSettings();
+    // System error texts ("Keine Berechtigung") in the user's message language, in the user's
+    // character set so that umlauts stay umlauts; nothing else of the C library's locale is used.
+    std::setlocale(LC_MESSAGES, "");
+    std::setlocale(LC_CTYPE, "");
     const auto parsed = aeon::cli::parseArguments(argc, argv);
     const aeon::ModelYear year(parsed.options.model, aeon::currentRegionalSettings());
     switch (parsed.action) {
@@ -65,12 +79,14 @@ int run(int argc, char** argv) {
             return EXIT_SUCCESS;
         }
         case aeon::cli::Action::Poster: {
+            if (refusedOutput(parsed.options)) return EXIT_FAILURE;
             const auto events = aeon::cli::chosenEvents(parsed.options, year, std::cerr);
             if (!events) return EXIT_FAILURE;
             int qtArgc = 1;  // Qt sees the program's name only: the other arguments are ours
             return aeon::cli::runPoster(parsed.options, year, *events, qtArgc, argv);
         }
         case aeon::cli::Action::Ics: {
+            if (refusedOutput(parsed.options)) return EXIT_FAILURE;
             const auto events = aeon::cli::chosenEvents(parsed.options, year, std::cerr);
             if (!events) return EXIT_FAILURE;
             return aeon::cli::runIcs(parsed.options, year, *events, std::cerr);

@@ -14,6 +14,7 @@ namespace {
 std::optional<std::vector<EventEntry>> ownEntries(const Options& options, std::ostream& err) {
     if (options.eventsFile.empty()) return std::vector<EventEntry>{};
     const EventListReading reading = readEventListFile(options.eventsFile);
+    if (!reading.notice.empty()) err << escapeField(reading.notice) << '\n';
     if (reading.problems.empty()) return reading.entries;
     for (std::size_t i = 0; i < reading.problems.size() && i < kProblemsShown; ++i) {
         err << escapeField(reading.problems[i]) << '\n';

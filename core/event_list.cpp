@@ -10,6 +10,7 @@
 #include "core/famous_events.h"
 #include "core/number_text.h"
 #include "core/safe_text.h"
+#include "core/spaces.h"
 
 namespace aeon {
 namespace {
@@ -35,6 +36,18 @@ std::string csvField(std::string_view text, bool protect) {
     return quoted;
 }
 
+// "1.200" as a spreadsheet formats 1200, or 1.2 with three decimals: one to three digits, the
+// first not 0, a point and exactly three digits. "0.500" and "12.5" can only be decimals.
+bool isThousandsOrDecimal(std::string_view text) {
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+    const std::size_t point = text.find('.');
+    const auto digits = [](std::string_view part) {
+        return std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    return point >= 1 && point <= 3 && text.size() == point + 4 && text.front() != '0' &&
+           digits(text.substr(0, point)) && digits(text.substr(point + 1));
+}
+
 }  // namespace
 
 std::string_view unitWord(AgeRow row) {
@@ -43,7 +56,15 @@ std::string_view unitWord(AgeRow row) {
 
 Extended eventAge(const EventEntry& entry) {
     // The file names its own decimal mark: whichever of comma and point it holds, once at most.
-    const std::string_view text = entry.age;
+    const std::string_view text = trimSpaces(entry.age);
+    if (isThousandsOrDecimal(text)) {
+        std::string thousands(text);
+        thousands.erase(thousands.find('.'), 1);
+        std::string decimal(text);
+        decimal[decimal.find('.')] = ',';
+        throw EConvertError(quotedEntry(text) + " ist mehrdeutig: " + thousands + " oder " +
+                            decimal + "? Tausender ohne Punkt schreiben, Dezimalstellen mit Komma");
+    }
     const auto marks =
         std::count(text.begin(), text.end(), ',') + std::count(text.begin(), text.end(), '.');
     if (marks <= 1) {
@@ -76,6 +97,11 @@ std::string writeEventList(const std::vector<EventEntry>& entries) {
                std::string(unitWord(entry.row)) + ';' + csvField(entry.source, true) + "\r\n";
     }
     return csv;
+}
+
+bool fitsOneLine(const EventEntry& entry) {
+    static const std::size_t header = writeEventList({}).size();
+    return writeEventList({entry}).size() - header - 2 <= kMaxEventLineBytes;  // 2: CR LF
 }
 
 std::vector<EventEntry> builtInEventEntries() {

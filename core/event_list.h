@@ -15,7 +15,7 @@ namespace aeon {
 
 struct EventEntry {  // one row of a user's list, as typed
     std::string name;
-    std::string age;     // "65", "4,568", "4.568", "-0,3": decimal comma or point
+    std::string age;     // "65", "4,568", "4.56", "-0,3": decimal comma or point
     AgeRow row;          // from the Einheit column
     std::string source;  // may be empty
     friend bool operator==(const EventEntry&, const EventEntry&) = default;
@@ -24,6 +24,7 @@ struct EventEntry {  // one row of a user's list, as typed
 struct EventListReading {
     std::vector<EventEntry> entries;    // the lines that could be read
     std::vector<std::string> problems;  // complete German messages, "Zeile 7, Spalte Alter: ..."
+    std::string notice;  // said once where the list was read other than as given: its encoding
 };
 
 // Limits of a list: longer lines and further events are reported, never read in part.
@@ -37,11 +38,14 @@ inline constexpr std::size_t kProblemsShown = 20;
 // "… und 3 weitere" for `total` problems, or empty when all of them are shown.
 std::string moreProblemsLine(std::size_t total);
 
-// Reads a list whose header names the columns Ereignis, Alter, Einheit and optionally Quelle (any
-// order, any case), separated by ';', ',' or a tab as the header shows. Never throws on bad input:
-// every line that cannot be read is left out and named in `problems`.
+// Reads a list in UTF-8 (with or without a byte-order mark) or, where it is not UTF-8 but valid
+// Windows-1252 as Excel writes it, in that, which `notice` then says. Reads a list whose header
+// names the columns Ereignis, Alter, Einheit and optionally Quelle (any order, any case), separated
+// by ';', ',' or a tab as the header shows. Never throws on bad input: every line that cannot be
+// read is left out and named in `problems`.
 EventListReading readEventList(std::string_view bytes);
-// The same from a file; every message begins with the file's name.
+// The same from a file, a device, a pipe or, for "-", standard input, read as a stream: what is
+// read is counted, and more than 64 MiB is refused. Every message begins with the file's name.
 EventListReading readEventListFile(const std::string& path);
 // What a list that is no file, or one that cannot be read, is told as.
 std::string folderProblem(const std::string& fileName);
@@ -54,6 +58,10 @@ EventListReading readEventListNamed(std::string_view bytes, const std::string& f
 // line ends, as spreadsheet programs open it. A name or source that a spreadsheet would take for a
 // formula gets a leading apostrophe, which the reader removes again.
 std::string writeEventList(const std::vector<EventEntry>& entries);
+
+// Whether the row, as writeEventList writes it, stays within kMaxEventLineBytes: the reader
+// refuses a longer one, so an editor holds to it too.
+bool fitsOneLine(const EventEntry& entry);
 
 // The age as a number, whatever the locale: one decimal comma or point, no thousands separators.
 // Raises EConvertError ("'65 Mio' ist keine Zahl").

@@ -2,17 +2,14 @@
 #include <csv.h>
 
 #include <array>
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "core/ascii.h"
 #include "core/errors.h"
 #include "core/event_list.h"
 #include "core/safe_text.h"
+#include "core/spaces.h"
 #include "core/utf8.h"
+#include "core/windows1252.h"
 
 namespace aeon {
 namespace {
@@ -21,14 +18,10 @@ enum Column : std::size_t { Name, Age, Unit, Source, kColumnCount };
 constexpr std::array<std::string_view, kColumnCount> kColumnNames = {"Ereignis", "Alter", "Einheit",
                                                                      "Quelle"};
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-std::string tooLarge(const std::string& fileName) {
-    return fileName + ": die Datei ist größer als 64 MiB";
-}
 
+// A no-break space from a spreadsheet is trimmed like any other.
 std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    return text;
+    return trimSpaces(text);
 }
 
 // The writer's guard against formulas, taken off again: "'=Ende" reads as "=Ende".
@@ -263,55 +256,16 @@ class ListReader {
 
 EventListReading readEventList(std::string_view bytes) {
     EventListReading reading;
+    std::optional<std::string> converted;
+    if (!bytes.starts_with(kByteOrderMark) && !utf8::isWellFormed(bytes)) {
+        converted = windows1252ToUtf8(bytes);
+    }
+    if (converted) {
+        reading.notice = "die Datei ist kein UTF-8 und wurde als Windows-1252 gelesen";
+        bytes = *converted;
+    }
     ListReader(reading).run(bytes);
     return reading;
-}
-
-std::string folderProblem(const std::string& fileName) {
-    return fileName + ": ist ein Ordner, keine Datei";
-}
-
-std::string unreadableProblem(const std::string& fileName, const std::string& reason) {
-    return fileName + ": die Datei kann nicht gelesen werden (" + reason + ")";
-}
-
-EventListReading readEventListNamed(std::string_view bytes, const std::string& fileName) {
-    EventListReading reading;
-    if (bytes.size() > kMaxEventFileBytes) {
-        reading.problems.push_back(tooLarge(fileName));
-        return reading;
-    }
-    reading = readEventList(bytes);
-    for (std::string& problem : reading.problems) problem = fileName + ": " + problem;
-    return reading;
-}
-
-EventListReading readEventListFile(const std::string& path) {
-    EventListReading reading;
-    std::error_code ignored;
-    if (std::filesystem::is_directory(path, ignored)) {
-        reading.problems.push_back(folderProblem(path));
-        return reading;
-    }
-    std::ifstream file(path, std::ios::binary);
-    std::string bytes;
-    if (file) {
-        file.seekg(0, std::ios::end);
-        const std::streamoff size = file.tellg();
-        file.seekg(0, std::ios::beg);
-        if (size > static_cast<std::streamoff>(kMaxEventFileBytes)) {
-            reading.problems.push_back(tooLarge(path));
-            return reading;
-        }
-        std::ostringstream contents;
-        contents << file.rdbuf();
-        bytes = std::move(contents).str();
-    }
-    if (!file) {
-        reading.problems.push_back(unreadableProblem(path, std::strerror(errno)));
-        return reading;
-    }
-    return readEventListNamed(bytes, path);
 }
 
 }  // namespace aeon

@@ -29,14 +29,27 @@ std::uint64_t fnv1a(std::string_view bytes, std::uint64_t hash) {
     return hash;
 }
 
-std::string uidOf(int model, std::string_view name, int occurrence) {
-    const std::string key =
-        std::to_string(model) + '\x1f' + std::string(name) + '\x1f' + std::to_string(occurrence);
+// `scope` tells one list's calendar from another's.
+std::string uidOf(int model, std::string_view scope, std::string_view name, int occurrence) {
+    const std::string within = scope.empty() ? std::string() : std::string(scope) + '\x1f';
+    const std::string key = std::to_string(model) + '\x1f' + within + std::string(name) + '\x1f' +
+                            std::to_string(occurrence);
     char uid[64];
     std::snprintf(uid, sizeof uid, "%016llx%016llx@aeonarium",
                   static_cast<unsigned long long>(fnv1a(key, 0xcbf29ce484222325ULL)),
                   static_cast<unsigned long long>(fnv1a(key, 0x84222325cbf29ce4ULL)));
     return uid;
+}
+
+// libical's own date-time setter turns every year after 3000 into 00000000T000000; its reader
+// takes the text of any four-digit year, so the start goes in as text.
+icalproperty* startProperty(const icaltimetype& start) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d", start.year, start.month,
+                  start.day, start.hour, start.minute, start.second);
+    icalproperty* property = icalproperty_new(ICAL_DTSTART_PROPERTY);
+    icalproperty_set_value(property, icalvalue_new_from_string(ICAL_DATETIME_VALUE, text));
+    return property;
 }
 
 std::string description(const ModelYear& year, const DatedEvent& event) {
@@ -50,7 +63,8 @@ std::string description(const ModelYear& year, const DatedEvent& event) {
 }  // namespace
 
 IcsCalendar icsCalendar(const ModelYear& year, const std::vector<DatedEvent>& events, int realYear,
-                        std::string_view calendarName, std::int64_t stampUtc) {
+                        std::string_view calendarName, std::string_view listName,
+                        std::int64_t stampUtc) {
     // A title of the user's own is shown as safely as an event's name.
     const std::string name =
         calendarName.empty() ? std::string(year.info().selectorText) : neutralised(calendarName);
@@ -67,6 +81,10 @@ IcsCalendar icsCalendar(const ModelYear& year, const std::vector<DatedEvent>& ev
 
     const icaltimetype stamp = icaltime_from_timet_with_zone(static_cast<time_t>(stampUtc), 0,
                                                              icaltimezone_get_utc_timezone());
+    // Without a title or a list, the calendar of the built-in events keeps its UIDs of before.
+    const std::string scope = calendarName.empty() && listName.empty()
+                                  ? std::string()
+                                  : std::string(calendarName) + '\x1f' + std::string(listName);
     IcsCalendar result;
     std::map<std::string, int> occurrences;
     for (const DatedEvent& event : events) {
@@ -94,10 +112,10 @@ IcsCalendar icsCalendar(const ModelYear& year, const std::vector<DatedEvent>& ev
             continue;
         }
         icalcomponent* entry = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-        const std::string uid = uidOf(year.index(), event.name, occurrence);
+        const std::string uid = uidOf(year.index(), scope, event.name, occurrence);
         icalcomponent_add_property(entry, icalproperty_new_uid(uid.c_str()));
         icalcomponent_add_property(entry, icalproperty_new_dtstamp(stamp));
-        icalcomponent_add_property(entry, icalproperty_new_dtstart(start));
+        icalcomponent_add_property(entry, startProperty(start));
         icalcomponent_add_property(entry, icalproperty_new_summary(event.name.c_str()));
         icalcomponent_add_property(entry,
                                    icalproperty_new_description(description(year, event).c_str()));

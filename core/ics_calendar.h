@@ -24,11 +24,13 @@ struct IcsCalendar {
 // One event per dated event at 1 January of `realYear`, 00:00:00, plus its second of the model
 // year, in floating local time. Events before the model year are left out (they are no date of
 // the year; `leftOut` names them), as are events that would fall after the year 9999. UIDs come
-// from the model, the name and how often that name came before: exporting the same list again,
-// for any year, gives the same UIDs, so a calendar program updates instead of doubling.
-// `calendarName` is the title or, when empty, the span's name; `stampUtc` (seconds since 1970)
-// is the creation stamp every event carries.
+// from the model, the title, the list's file name (`listName`, without its folder), the event's
+// name and how often that name came before: exporting the same list again, for any year, gives
+// the same UIDs, so a calendar program updates instead of doubling, while two classes' lists with
+// the same events stay two calendars. `calendarName` is the title or, when empty, the span's
+// name; `stampUtc` (seconds since 1970) is the creation stamp every event carries.
 IcsCalendar icsCalendar(const ModelYear& year, const std::vector<DatedEvent>& events, int realYear,
-                        std::string_view calendarName, std::int64_t stampUtc);
+                        std::string_view calendarName, std::string_view listName,
+                        std::int64_t stampUtc);
 
 }  // namespace aeon

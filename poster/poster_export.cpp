@@ -3,6 +3,7 @@
 #include "poster/poster_export.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <QBuffer>
 #include <QByteArray>
@@ -14,11 +15,14 @@
 #include <QSvgGenerator>
 
 #include <QThread>
+#include <cerrno>
+#include <cstring>
 #include <new>
 #include <system_error>
 #include <thread>
 #include <vector>
 
+#include "core/atomic_file.h"
 #include "poster/poster_painter.h"
 #include "poster/qt_values.h"
 #include "poster/temporary_file_guard.h"
@@ -28,7 +32,7 @@ namespace {
 
 [[noreturn]] void fail(const QString& path, const QString& reason) {
     throw PosterWriteError(
-        (QStringLiteral("Das Poster kann nicht nach „%1“ geschrieben werden: %2").arg(path, reason))
+        (QStringLiteral("Das Poster kann nicht nach '%1' geschrieben werden: %2").arg(path, reason))
             .toStdString());
 }
 
@@ -76,6 +80,19 @@ QString openFailure(const QString& path) {
     return QStringLiteral("Die Datei lässt sich nicht anlegen.");
 }
 
+// For a pipe: the whole poster at once, or a message.
+void toStandardOutput(const QByteArray& bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(STDOUT_FILENO, bytes.constData() + done,
+                                        static_cast<std::size_t>(bytes.size() - done));
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) {
+            fail(QStringLiteral("-"), QString::fromLocal8Bit(std::strerror(errno)));
+        }
+        done += written;
+    }
+}
+
 void paintScaled(QPaintDevice& device, double deviceWidth, const PosterContent& content,
                  const PosterLayout& layout, const PageFormat& page) {
     QPainter painter(&device);
@@ -102,7 +119,6 @@ QByteArray renderPoster(const QString& path, PosterFormat format, Paper paper,
         fail(path, QString::fromStdString(crowded.what()));
     }
 
-    if (QFileInfo(path).isDir()) fail(path, QStringLiteral("Das ist ein Ordner."));
     // An SVG is written as text, without raster painting and its helpers.
     if (format != PosterFormat::Svg && (!roomToDraw() || !helperThreadsStart())) {
         fail(path, kNoRoom);
@@ -162,8 +178,19 @@ void writePoster(const QString& path, PosterFormat format, Paper paper,
         fail(path, kNoRoom);
     }
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) fail(path, openFailure(path));
+    if (path == QStringLiteral("-")) {
+        toStandardOutput(bytes);
+        return;
+    }
+    QString target;
+    try {
+        // Through a link to its target; a device or a pipe is never replaced.
+        target = QFile::decodeName(writeTarget(QFile::encodeName(path).toStdString()).c_str());
+    } catch (const FileWriteError& error) {
+        fail(path, QString::fromStdString(error.reason()));
+    }
+    QSaveFile file(target);
+    if (!file.open(QIODevice::WriteOnly)) fail(path, openFailure(target));
     // Removed again should the program be ended while it is written; a replaced file keeps its
     // permissions.
     const TemporaryFileGuard guard(file.handle(), path);

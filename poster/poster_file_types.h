@@ -12,8 +12,10 @@ namespace aeon::poster {
 enum class PosterFormat { Pdf, Svg, Png };
 enum class Paper { A3, A4 };  // landscape
 
-// The format follows the file's extension (.pdf, .svg, .png, in any letter case).
+// The format follows the file's extension (.pdf, .svg, .png, in any letter case); standard
+// output ("-") gets a PDF.
 inline std::optional<PosterFormat> formatForPath(std::string_view path) {
+    if (path == "-") return PosterFormat::Pdf;
     const auto dot = path.rfind('.');
     const auto slash = path.rfind('/');
     if (dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash)) {

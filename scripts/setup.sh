@@ -11,6 +11,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
   libboost-stacktrace-dev libxcb1-dev libcsv-dev libical-dev
   fonts-wine fonts-dejavu-core fonts-dejavu-extra locales
+  qt6-translations-l10n libc-l10n
 )
 if [ "${1:-}" = "--for-tests" ]; then
   packages+=(
@@ -20,7 +21,7 @@ if [ "${1:-}" = "--for-tests" ]; then
     desktop-file-utils appstream dpkg-dev file man-db time lintian
     poppler-utils libxml2-utils python3-pyatspi at-spi2-core dbus-daemon dbus-x11
     weston mutter xwayland qt6-wayland qt6-gtk-platformtheme gnome-themes-extra
-    python3-icalendar
+    python3-icalendar khal
     faketime util-linux
     chromium firefox-esr
   )

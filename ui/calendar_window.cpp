@@ -183,7 +183,7 @@ bool CosmicCalendarWindow::saveTo(const QString& path) {
     try {
         if (!format) {
             throw aeon::poster::PosterWriteError(
-                QStringLiteral("„%1“ ist kein PDF-, SVG- oder PNG-Dateiname.")
+                QStringLiteral("'%1' ist kein PDF-, SVG- oder PNG-Dateiname.")
                     .arg(path)
                     .toStdString());
         }

@@ -1,10 +1,12 @@
 // The own events table: live instants through the model year, saving all or nothing.
 #include "ui/event_editor.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -22,11 +24,14 @@
 #include "core/safe_text.h"
 #include "ui/display_text.h"
 #include "ui/file_choice.h"
+#include "ui/pasted_rows.h"
 
 namespace aeon::ui {
 namespace {
 
 const QString kTitle = QStringLiteral("Eigene Ereignisse");
+const QString kFullList =
+    QStringLiteral("Die Liste hat 10.000 Ereignisse; mehr liest AEONARIUM aus einer Liste nicht.");
 const QString kFilter = QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)");
 constexpr int kShownCharacters = 120;
 
@@ -102,6 +107,10 @@ PlacedEntry placeEntry(const ModelYear& year, const EventEntry& entry) {
     if (QString::fromStdString(entry.name).trimmed().isEmpty()) {
         return {std::nullopt, QStringLiteral("Der Name fehlt.")};
     }
+    if (!fitsOneLine(entry)) {
+        return {std::nullopt, QStringLiteral("Die Zeile ist länger als 64 KiB, so ließe sich die "
+                                             "Liste nicht mehr öffnen. Bitte kürzen.")};
+    }
     try {
         return {datedEvent(year, entry.name, entry.row, eventAge(entry), entry.source, true), {}};
     } catch (const ConversionError& error) {
@@ -159,6 +168,10 @@ EventEditor::EventEditor(const ModelYear& year, QWidget* parent)
     auto* remove = new QShortcut(QKeySequence(QKeySequence::Delete), table_);
     remove->setContext(Qt::WidgetShortcut);
     connect(remove, &QShortcut::activated, this, [this] { removeCurrentRows(); });
+    // Rows copied from a spreadsheet become rows; a cell's text goes into the current cell.
+    auto* paste = new QShortcut(QKeySequence(QKeySequence::Paste), table_);
+    paste->setContext(Qt::WidgetShortcut);
+    connect(paste, &QShortcut::activated, this, [this] { pasteClipboard(); });
     connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (filling_ || item->column() == kInstantColumn) return;
         item->setToolTip(safe(item->text()));
@@ -239,7 +252,14 @@ void EventEditor::showInstant(int row) {
     filling_ = wasFilling;
 }
 
+bool EventEditor::roomForRows() {
+    if (table_->rowCount() < static_cast<int>(kMaxEvents)) return true;
+    QMessageBox::information(this, kTitle, kFullList);
+    return false;
+}
+
 void EventEditor::addRow() {
+    if (!roomForRows()) return;
     const int row = table_->rowCount();
     table_->insertRow(row);
     fillRow(row, EventEntry{{}, {}, AgeRow::Millions, {}});
@@ -248,6 +268,42 @@ void EventEditor::addRow() {
     table_->editItem(table_->item(row, kNameColumn));
     setModified(true);
     emit listChanged();
+}
+
+void EventEditor::pasteClipboard() {
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!holdsRows(text)) {
+        QTableWidgetItem* item = table_->currentItem();
+        if (item != nullptr && item->column() != kInstantColumn && !text.isEmpty()) {
+            item->setText(text);
+        }
+        return;
+    }
+    const PastedRows pasted = pastedRows(text);
+    const auto room = static_cast<std::size_t>(kMaxEvents) -
+                      std::min(kMaxEvents, static_cast<std::size_t>(table_->rowCount()));
+    const std::size_t added = std::min(room, pasted.entries.size());
+    for (std::size_t i = 0; i < added; ++i) {
+        const int row = table_->rowCount();
+        table_->insertRow(row);
+        fillRow(row, pasted.entries[i]);
+    }
+    if (added > 0) {
+        table_->setCurrentCell(table_->rowCount() - static_cast<int>(added), kNameColumn);
+        setModified(true);
+        emit listChanged();
+    }
+    QStringList lines = pasted.problems.mid(0, static_cast<qsizetype>(kProblemsShown));
+    if (const std::string more = moreProblemsLine(static_cast<std::size_t>(pasted.problems.size()));
+        !more.empty()) {
+        lines << QString::fromStdString(more);
+    }
+    if (added < pasted.entries.size()) lines.prepend(kFullList);
+    if (!lines.isEmpty()) {
+        QMessageBox::information(
+            this, kTitle,
+            QStringLiteral("%1 Zeilen eingefügt.\n").arg(added) + lines.join(QLatin1Char('\n')));
+    }
 }
 
 void EventEditor::removeCurrentRows() {
@@ -313,7 +369,7 @@ bool EventEditor::settle() {
     question.setInformativeText(
         path_.isEmpty()
             ? QStringLiteral("Die eigenen Ereignisse sind noch in keiner Datei gespeichert.")
-            : QStringLiteral("Die Liste „%1“ wurde geändert.").arg(QFileInfo(path_).fileName()));
+            : QStringLiteral("Die Liste '%1' wurde geändert.").arg(QFileInfo(path_).fileName()));
     QPushButton* saveButton =
         question.addButton(QStringLiteral("Speichern"), QMessageBox::AcceptRole);
     QPushButton* discard =

@@ -39,7 +39,11 @@ class EventEditor : public QWidget {
     const QString& path() const { return path_; }
     bool isModified() const { return isWindowModified(); }
 
-    void addRow();             // a new row at the end, its name ready to be typed
+    // A new row at the end, its name ready to be typed; at the reader's 10,000 rows a message.
+    void addRow();
+    // Tab-separated lines from a spreadsheet as new rows (up to 10,000 in all, their problems
+    // named); a text without tabs and line breaks into the current cell.
+    void pasteClipboard();
     void removeCurrentRows();  // the selected rows, or the one with the cursor
     bool save();               // to the list's file; asks for one where it has none
     bool saveAs();
@@ -56,6 +60,7 @@ class EventEditor : public QWidget {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    bool roomForRows();  // false, and a message, at the reader's limit of rows
     void fillRow(int row, const EventEntry& entry);
     EventEntry entryAt(int row) const;
     void showInstant(int row);

@@ -163,7 +163,7 @@ bool OwnEventsBar::load(const QString& path) {
         for (const EventEntry& entry : reading.entries) {
             const PlacedEntry placed = placeEntry(year_, entry);
             if (!placed.event) {
-                problems << QStringLiteral("„%1“ (%2 %3): %4")
+                problems << QStringLiteral("'%1' (%2 %3): %4")
                                 .arg(QString::fromStdString(entry.name),
                                      QString::fromStdString(entry.age),
                                      QString::fromUtf8(
@@ -181,7 +181,7 @@ bool OwnEventsBar::load(const QString& path) {
         }
         QMessageBox::warning(
             window(), kOpenTitle,
-            QStringLiteral("„%1“ wurde nicht geladen; der Kalender zeigt weiter die bisherigen "
+            QStringLiteral("'%1' wurde nicht geladen; der Kalender zeigt weiter die bisherigen "
                            "Ereignisse.\n\n")
                     .arg(QDir::toNativeSeparators(path)) +
                 problems.join('\n'));
@@ -189,6 +189,11 @@ bool OwnEventsBar::load(const QString& path) {
     }
     editor_->setList(reading.entries, QFileInfo(path).absoluteFilePath());
     redraw_->stop();
+    if (!reading.notice.empty()) {
+        QMessageBox::information(window(), kOpenTitle,
+                                 QString::fromStdString(reading.notice) +
+                                     QStringLiteral(".\nGespeichert wird die Liste als UTF-8."));
+    }
     emit eventsChanged();
     return true;
 }
@@ -207,8 +212,10 @@ void OwnEventsBar::exportCalendar() {
 }
 
 bool OwnEventsBar::exportTo(const QString& path, int realYear) {
-    const IcsCalendar calendar = icsCalendar(year_, events(), realYear, title().toStdString(),
-                                             QDateTime::currentSecsSinceEpoch());
+    const IcsCalendar calendar =
+        icsCalendar(year_, events(), realYear, title().toStdString(),
+                    QFile::encodeName(QFileInfo(listPath()).fileName()).toStdString(),
+                    QDateTime::currentSecsSinceEpoch());
     try {
         writeFileAtomically(QFile::encodeName(path).toStdString(), calendar.text);
     } catch (const FileWriteError& error) {

@@ -268,17 +268,20 @@ TEST(CliExecutable, StreamFailuresAreNoSuccess) {
         std::string expectedStart;
     } cases[] = {
         {"a full disk", "$CLI millions 65 2>&1 >/dev/full; echo \"exit $?\"",
-         std::string(writeFailure) + ": No space left on device\nexit 1\n"},
+         std::string(writeFailure) +
+             ": Auf dem Gerät ist kein Speicherplatz mehr verfügbar\nexit 1\n"},
         {"a full disk in batch mode", "$CLI --batch <$INPUT 2>&1 >/dev/full; echo \"exit $?\"",
-         std::string(writeFailure) + ": No space left on device\nexit 1\n"},
+         std::string(writeFailure) +
+             ": Auf dem Gerät ist kein Speicherplatz mehr verfügbar\nexit 1\n"},
         {"a closed stdout", "$CLI millions 65 2>&1 >&-; echo \"exit $?\"",
-         std::string(writeFailure) + ": Bad file descriptor\nexit 1\n"},
+         std::string(writeFailure) + ": Ungültiger Dateideskriptor\nexit 1\n"},
         {"the events table into a full disk", "$CLI --events 2>&1 >/dev/full; echo \"exit $?\"",
-         std::string(writeFailure) + ": No space left on device\nexit 1\n"},
+         std::string(writeFailure) +
+             ": Auf dem Gerät ist kein Speicherplatz mehr verfügbar\nexit 1\n"},
         {"a closed pipe with SIGPIPE ignored",
          "trap \"\" PIPE; exec 3>&1; $CLI --batch <$INPUT 2>&3 | true; "
          "echo \"exit ${PIPESTATUS[0]}\"",
-         std::string(writeFailure) + ": Broken pipe\nexit 1\n"},
+         std::string(writeFailure) + ": Datenübergabe unterbrochen (broken pipe)\nexit 1\n"},
         {"input that cannot be read", "$CLI --batch </ 2>&1 >/dev/null; echo \"exit $?\"",
          "aeonarium-cli: Eingabe konnte nicht gelesen werden / could not read input\nexit 1\n"},
     };

@@ -39,6 +39,14 @@ DATES = {  # the same seconds in a leap and in a common year
            "Jetzt": "2028-01-01 00:00:00"},
 }
 
+# Every year the command accepts, at its edges and far out, holds the same seconds.
+for far_year in (1, 2999, 3000, 3001, 5000, 9996, 9998):
+    DATES[far_year] = {
+        name: (datetime.datetime(far_year, 1, 1) + datetime.timedelta(days=days) +
+               datetime.timedelta(hours=t.hour, minutes=t.minute, seconds=t.second))
+        .strftime("%Y-%m-%d %H:%M:%S")
+        for name, (days, t) in EXPECTED.items()}
+
 failures = []
 
 

@@ -41,11 +41,13 @@ class OwnEventsCli : public ::testing::Test {
     }
     bool exists(const std::string& name) const { return std::filesystem::exists(folder_ / name); }
 
-    // The converter in the folder under de_DE; the arguments are shell words.
-    CliResult cli(const std::string& arguments) const {
+    // The converter in the folder under de_DE; the arguments are shell words, `limits` shell
+    // commands run before it.
+    CliResult cli(const std::string& arguments, const std::string& limits = "") const {
         const std::string err = (folder_ / "stderr.txt").string();
-        const std::string command = "cd '" + folder_.string() + "' && env -i LC_ALL=de_DE.UTF-8 " +
-                                    AEONARIUM_CLI_PATH + " " + arguments + " 2>" + err;
+        const std::string command = "cd '" + folder_.string() + "' && " + limits +
+                                    "env -i LC_ALL=de_DE.UTF-8 " + AEONARIUM_CLI_PATH + " " +
+                                    arguments + " 2>" + err;
         CliResult run{"", "", -1};
         FILE* pipe = ::popen(command.c_str(), "r");
         std::array<char, 4096> buffer{};
@@ -141,8 +143,9 @@ TEST_F(OwnEventsCli, CalendarIsWrittenWholeOrNotAtAll) {
     EXPECT_EQ(run.err, "");
     EXPECT_NE(read("k.ics").find("DTSTART:20271231T235959"), std::string::npos);
     file("k2.ics", "frühere Fassung");
-    std::filesystem::create_directory(folder_ / "k2.ics.aeonarium-tmp");  // the write must fail
-    const CliResult blocked = cli("--ics k2.ics --events-file liste.csv");
+    // A file size limit of 512 bytes makes the write fail half-way.
+    const CliResult blocked =
+        cli("--ics k2.ics --events-file liste.csv", "ulimit -f 1; trap '' XFSZ; ");
     EXPECT_EQ(blocked.exitCode, 1);
     EXPECT_EQ(read("k2.ics"), "frühere Fassung");
     EXPECT_EQ(cli("--ics /nonexistent/k.ics").exitCode, 1);

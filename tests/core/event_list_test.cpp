@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
     EventList, BadInputs,
     ::testing::Values(
         BadInput{"NotUtf8",
-                 kHeader + "H\xF6hlenmalerei;40;Tausend\nFeuer;1;Jahre\n",
+                 kHeader + "H\x81hlenmalerei;40;Tausend\nFeuer;1;Jahre\n",
                  {"Zeile 2, Spalte Ereignis: der Text ist kein gültiges UTF-8 (die Datei als "
                   "UTF-8 speichern)"},
                  1},
@@ -120,6 +120,15 @@ INSTANTIATE_TEST_SUITE_P(
                  kHeader + "5\" Diskette;40;Jahre\n",
                  {"Zeile 2, Spalte Ereignis: fehlerhafte Anführungszeichen (ein Feld mit \" steht "
                   "ganz in Anführungszeichen, \" darin verdoppelt); die Zeile wurde nicht gelesen"},
+                 0},
+        BadInput{"PointBeforeThreeDigitsIsAmbiguous",
+                 kHeader + "Stadt;1.200;Jahre\nDorf;-12.500;Jahre\nSee;\u00A0999.999 ;Jahre\n",
+                 {"Zeile 2, Spalte Alter: '1.200' ist mehrdeutig: 1200 oder 1,200? Tausender ohne "
+                  "Punkt schreiben, Dezimalstellen mit Komma",
+                  "Zeile 3, Spalte Alter: '-12.500' ist mehrdeutig: -12500 oder -12,500? "
+                  "Tausender ohne Punkt schreiben, Dezimalstellen mit Komma",
+                  "Zeile 4, Spalte Alter: '999.999' ist mehrdeutig: 999999 oder 999,999? "
+                  "Tausender ohne Punkt schreiben, Dezimalstellen mit Komma"},
                  0},
         BadInput{"EmptyName",
                  kHeader + "  ;1;Jahre\n",
@@ -158,6 +167,56 @@ INSTANTIATE_TEST_SUITE_P(
                  0}),
     [](const auto& info) { return std::string(info.param.what); });
 
+struct SpreadsheetText {
+    const char* what;
+    std::string bytes;
+    std::vector<EventEntry> entries;
+};
+
+class SpreadsheetTexts : public ::testing::TestWithParam<SpreadsheetText> {};
+
+TEST_P(SpreadsheetTexts, ReadAsMeant) {
+    const EventListReading reading = readEventList(GetParam().bytes);
+    EXPECT_TRUE(reading.problems.empty()) << ::testing::PrintToString(reading.problems);
+    EXPECT_EQ(reading.entries, GetParam().entries);
+}
+
+// Unicode spaces count as spaces; a point that is a decimal mark beyond doubt is read as one.
+INSTANTIATE_TEST_SUITE_P(
+    EventList, SpreadsheetTexts,
+    ::testing::Values(
+        SpreadsheetText{"NoBreakSpaceBeforeTheUnit",
+                        "Ereignis;Alter;Einheit\nAlpen;30;\u00A0Millionen\n",
+                        {{"Alpen", "30", AgeRow::Millions, ""}}},
+        SpreadsheetText{
+            "UnicodeSpacesInTheHeader",
+            "\u00A0Ereignis\u202F;\u2007Alter;Einheit\u3000\u2003\nAlpen;30;Millionen\n",
+            {{"Alpen", "30", AgeRow::Millions, ""}}},
+        SpreadsheetText{"NarrowSpacesAroundNameAndAge",
+                        "Ereignis;Alter;Einheit\n\u202FAlpen\u00A0;\u202F30\u2009;Millionen\n",
+                        {{"Alpen", "30", AgeRow::Millions, ""}}},
+        SpreadsheetText{"Windows1252AsExcelWritesIt",
+                        "Ereignis;Alter;Einheit\nH\xF6hle \x96 Lascaux;17;Tausend\n",
+                        {{"Höhle – Lascaux", "17", AgeRow::Thousands, ""}}},
+        SpreadsheetText{"DecimalPointsThatAreNoThousands",
+                        "Ereignis;Alter;Einheit\nA;0.500;Jahre\nB;12.5;Jahre\nC;1234.567;Jahre\n"
+                        "D;1.2345;Jahre\n",
+                        {{"A", "0.500", AgeRow::Years, ""},
+                         {"B", "12.5", AgeRow::Years, ""},
+                         {"C", "1234.567", AgeRow::Years, ""},
+                         {"D", "1.2345", AgeRow::Years, ""}}}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(EventList, SaysOnceThatItReadWindows1252) {
+    EXPECT_EQ(readEventListNamed("Ereignis;Alter;Einheit\nH\xF6hle;17;Tausend\n", "l.csv").notice,
+              "l.csv: die Datei ist kein UTF-8 und wurde als Windows-1252 gelesen");
+    EXPECT_EQ(readEventList("Ereignis;Alter;Einheit\nHöhle;17;Tausend\n").notice, "");
+    EXPECT_EQ(readEventList("\xEF\xBB\xBF"
+                            "Ereignis;Alter;Einheit\nH\xF6hle;17;Tausend\n")
+                  .notice,
+              "");
+}
+
 TEST(EventList, FileMessagesNameTheFile) {
     const EventListReading missing = readEventListFile("/nonexistent/liste.csv");
     ASSERT_EQ(missing.problems.size(), 1u);
@@ -171,7 +230,7 @@ TEST(EventList, AgesReadTheSameUnderEveryLocale) {
         ::setenv("LC_ALL", locale, 1);
         LoadRegionalSettings();
         EXPECT_EQ(eventAge({"a", "4,568", AgeRow::Billions, ""}).toDouble().value, 4.568);
-        EXPECT_EQ(eventAge({"a", "4.568", AgeRow::Billions, ""}).toDouble().value, 4.568);
+        EXPECT_EQ(eventAge({"a", "4.5680", AgeRow::Billions, ""}).toDouble().value, 4.568);
         EXPECT_EQ(eventAge({"a", "-0,3", AgeRow::Billions, ""}).toDouble().value, -0.3);
     }
     ::unsetenv("LC_ALL");

@@ -213,7 +213,7 @@ as_user=()
 while IFS='|' read -r path reason; do
   message=$("${as_user[@]}" env -i PATH="$PATH" LC_ALL=C "$cli" --poster "$files/$path" 2>&1)
   expect "refused $path: said in German" \
-    "Das Poster kann nicht nach „$files/$path“ geschrieben werden: $reason" "$message"
+    "Das Poster kann nicht nach '$files/$path' geschrieben werden: $reason" "$message"
 done <<'EOF'
 no/such/dir/p.png|Den Ordner gibt es nicht.
 readonly.png|Die vorhandene Datei ist schreibgeschützt.

@@ -80,7 +80,7 @@ check "--paper alone is a usage error" expect_exit 2 --paper A4
 check "--poster without a file is a usage error" expect_exit 2 --poster
 check "missing folder fails with exit 1" expect_exit 1 --poster "$refused/no/such/dir/poster.pdf"
 check "the message is German and names the file" \
-  grep -qF "Das Poster kann nicht nach „$refused/no/such/dir/poster.pdf“ geschrieben werden" "$work/out"
+  grep -qF "Das Poster kann nicht nach '$refused/no/such/dir/poster.pdf' geschrieben werden" "$work/out"
 mkdir "$refused/taken.pdf"
 check "a folder in the way fails with exit 1" expect_exit 1 --poster "$refused/taken.pdf"
 check "nothing written, no temporary file left" [ "$(ls -A "$refused")" = taken.pdf ]

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -155,6 +156,15 @@ class OwnEventsTest : public QObject, public FormControls {
         return QApplication::focusWidget();
     }
 
+    // The calendar exported by its button into `name` in the test's folder, read back.
+    QByteArray exportByTheButton(const QString& name) {
+        const QString path = dir.filePath(name);
+        answerFileQuestion(path);
+        QTest::mouseClick(part<QPushButton>("exportCalendar"), Qt::LeftButton);
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     // A new row in the editor, its name typed and confirmed.
     void addRowNamed(const QString& name) {
         QTest::mouseClick(part<QPushButton>("addRow"), Qt::LeftButton);
@@ -208,7 +218,7 @@ class OwnEventsTest : public QObject, public FormControls {
                                 "Alpen;65;Millionen\n"
                                 "Mond;65 Mio;Millionen\n"
                                 "Erde;4,5;Lichtjahre\n"));
-        QVERIFY2(message.contains(QStringLiteral("„%1“ wurde nicht geladen")
+        QVERIFY2(message.contains(QStringLiteral("'%1' wurde nicht geladen")
                                       .arg(dir.filePath(QStringLiteral("schlecht.csv")))),
                  qPrintable(message));
         QVERIFY2(message.contains(QStringLiteral("Zeile 3, Spalte Alter")), qPrintable(message));
@@ -365,7 +375,7 @@ class OwnEventsTest : public QObject, public FormControls {
         QString question;
         answerMessage(&question, "cancelClosing");
         QTest::mouseClick(part<QPushButton>("close"), Qt::LeftButton);
-        QCOMPARE(question, QStringLiteral("Änderungen speichern?\nDie Liste „klasse.csv“ wurde "
+        QCOMPARE(question, QStringLiteral("Änderungen speichern?\nDie Liste 'klasse.csv' wurde "
                                           "geändert."));
         QVERIFY(editor()->isVisible());
         QCOMPARE(table()->rowCount(), 3);
@@ -466,6 +476,29 @@ class OwnEventsTest : public QObject, public FormControls {
         QVERIFY(!own.contains("Dinosaurier"));
     }
 
+    // Every year the field accepts puts the Alps on their day: a leap year as the model year on
+    // 29 December, a common one on 30 December.
+    void everyYearTheFieldAcceptsGivesTheRightDates_data() {
+        QTest::addColumn<int>("year");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("3000") << 3000 << QByteArray("DTSTART:30001230T064359");
+        QTest::newRow("3001") << 3001 << QByteArray("DTSTART:30011230T064359");
+        QTest::newRow("5000") << 5000 << QByteArray("DTSTART:50001230T064359");
+        QTest::newRow("9996") << 9996 << QByteArray("DTSTART:99961229T064359");
+        QTest::newRow("9998") << 9998 << QByteArray("DTSTART:99981230T064359");
+    }
+    void everyYearTheFieldAcceptsGivesTheRightDates() {
+        QFETCH(int, year);
+        QFETCH(QByteArray, start);
+        openWithCtrlO(writeFile(dir, "klasse.csv", kClassList));
+        auto* field = part<QSpinBox>("calendarYear");
+        field->setValue(year);
+        QCOMPARE(field->value(), year);
+        const QByteArray ics = exportByTheButton(QStringLiteral("jahr.ics"));
+        QVERIFY2(ics.contains(start), ics.constData());
+        QVERIFY(!ics.contains("DTSTART:0000"));
+    }
+
     void titleAndYearTypedInTheBarGoOnPosterAndCalendar() {
         openWithCtrlO(writeFile(dir, "klasse.csv", kClassList));
         auto* title = part<QLineEdit>("calendarTitle");
@@ -484,12 +517,7 @@ class OwnEventsTest : public QObject, public FormControls {
         // The picture takes the title once typing pauses.
         QTRY_COMPARE(calendar()->windowTitle(),
                      QStringLiteral("Klasse 7b: Unser kosmischer Kalender"));
-        const QString path = dir.filePath(QStringLiteral("titel.ics"));
-        answerFileQuestion(path);
-        QTest::mouseClick(part<QPushButton>("exportCalendar"), Qt::LeftButton);
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray ics = file.readAll();
+        const QByteArray ics = exportByTheButton(QStringLiteral("titel.ics"));
         QVERIFY2(ics.contains("X-WR-CALNAME:Klasse 7b: Unser kosmischer Kalender"),
                  ics.constData());
         // 2024 is a leap year, as the model year: the Alps fall on the same day and second.
