@@ -140,6 +140,7 @@ val OwnList::read(const val& bytes, const std::string& fileName, const PageYear&
                              reading.problems.begin() + static_cast<std::ptrdiff_t>(shown)}));
         answer.set("problemCount", reading.problems.size());
         answer.set("more", moreProblemsLine(reading.problems.size()));
+        answer.set("notice", reading.notice);
         if (reading.problems.empty()) entries_ = std::move(reading.entries);
         answer.set("count", entries_.size());
         return answer;

@@ -51,6 +51,7 @@ export function wireOwnList(core, parts, { year, changed }) {
     fileName = file.name;
     showProblems([]);
     showStatus();
+    if (answer.notice) status.textContent += ` (${answer.notice})`;
     changed();
   }
 

@@ -1,7 +1,7 @@
 // The page in Debian's chromium and firefox-esr, used as a pupil or a teacher uses it: real
 // keystrokes and clicks, files chosen and dropped, every answer held against the desktop program.
 import assert from "node:assert/strict";
-import { execFileSync } from "node:child_process";
+import { execFileSync, spawnSync } from "node:child_process";
 import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -203,7 +203,7 @@ for (const [name, launch] of Object.entries(browsers)) {
       await typeInRow(page, 3, "12");  // typed before: no file may take it away
       const lists = {
         "fehler.csv": Buffer.from("Ereignis;Alter;Einheit\nAlpen;65 Mio;Millionen\nX;1;Ellen\n"),
-        "latin1.csv": Buffer.from("Ereignis;Alter;Einheit\nGr\xfcndung;812;Jahre\n", "latin1"),
+        "kaputt.csv": Buffer.from("Ereignis;Alter;Einheit\nGr\x81ndung;812;Jahre\n", "latin1"),
         "bild.csv": Buffer.from([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13]),
       };
       for (const [fileName, bytes] of Object.entries(lists)) {
@@ -219,16 +219,32 @@ for (const [name, launch] of Object.entries(browsers)) {
       }
       // A folder dropped: the browser hands over an entry that is a directory.
       await page.evaluate(() => {
-        const real = DataTransferItem.prototype.webkitGetAsEntry;
+        globalThis.realEntry = DataTransferItem.prototype.webkitGetAsEntry;
         DataTransferItem.prototype.webkitGetAsEntry = () => ({ isDirectory: true });
-        setTimeout(() => { DataTransferItem.prototype.webkitGetAsEntry = real; }, 1000);
       });
       await dropFile(page, "Ordner", Buffer.alloc(0));
+      await page.evaluate(() => { DataTransferItem.prototype.webkitGetAsEntry = globalThis.realEntry; });
       await page.waitForFunction(() =>
         document.getElementById("list-problems").textContent.includes("Ordner: ist ein Ordner, keine Datei"));
       assert.deepEqual(await tableRows(page), before);
       assert.equal(await page.$eval("#age-3", (input) => input.value), "12");
       await page.screenshot({ path: join(shotDir, `page-list-problem-${name}.png`) });
+    });
+
+    test("a list as Excel saves it in Windows-1252 is read as such, and the page says so once", async () => {
+      const path = join(scratch, "excel.csv");
+      writeFileSync(path, Buffer.from("Ereignis;Alter;Einheit\r\nGründung unserer Stadt;812;Jahre\r\n", "latin1"));
+      // The desktop says it on stderr and reads the list.
+      const desktop = spawnSync(cliPath, ["--events-file", path, "--events", "--only-own"],
+        { env: { ...process.env, LC_ALL: german }, encoding: "utf8" });
+      assert.equal(desktop.status, 0);
+      assert.ok(desktop.stdout.includes("Gründung unserer Stadt"));
+      const notice = desktop.stderr.trim().replace(`${scratch}/`, "");
+      assert.equal(notice, "excel.csv: die Datei ist kein UTF-8 und wurde als Windows-1252 gelesen");
+      await dropFile(page, "excel.csv", readFileSync(path));
+      await page.waitForFunction((want) =>
+        document.getElementById("list-status").textContent.includes(want), {}, notice);
+      assert.ok((await tableRows(page)).some(([event]) => event.startsWith("Gründung unserer Stadt")));
     });
 
     test("a file over 64 MiB is refused without reading it all", async () => {
