@@ -119,6 +119,21 @@ for (const [name, launch] of Object.entries(browsers)) {
       await page.select("#region", "de-DE");
     });
 
+    test("a result is copied with its button and with Ctrl+C on its >> button", async () => {
+      await typeInRow(page, 1, "65");
+      await page.keyboard.press("Enter");
+      const copied = () => page.waitForFunction(() =>
+        document.getElementById("announcer").textContent === "Kopiert: 29.12.2016 06:43:59");
+      await page.click("#rows .row:nth-child(2) .copy");
+      await copied();
+      await page.evaluate(() => { document.getElementById("announcer").textContent = ""; });
+      await page.focus("#rows .row:nth-child(2) button");
+      await page.keyboard.down("Control");
+      await page.keyboard.press("c");
+      await page.keyboard.up("Control");
+      await copied();
+    });
+
     test("an empty box disables its button and Enter does nothing", async () => {
       await typeInRow(page, 2, "");
       assert.equal(await page.$eval("#rows .row:nth-child(3) button", (b) => b.disabled), true);
