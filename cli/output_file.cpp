@@ -1,20 +1,15 @@
-// Comparing the output with the input by device and inode, so that links and other names count.
+// Where a command writes, and never over the list it reads.
 #include "cli/output_file.h"
 
 #include <filesystem>
 
+#include "core/atomic_file.h"
+
 namespace aeon::cli {
 
 std::string outputProblem(const Options& options) {
-    const std::string& output = options.posterFile.empty() ? options.icsFile : options.posterFile;
-    if (output.empty() || output == "-" || options.eventsFile.empty() ||
-        options.eventsFile == "-") {
-        return {};
-    }
-    std::error_code error;
-    if (!std::filesystem::equivalent(output, options.eventsFile, error) || error) return {};
-    return "Nichts geschrieben: '" + output + "' ist dieselbe Datei wie die Ereignisliste '" +
-           options.eventsFile + "' und würde sie ersetzen";
+    return replacesListProblem(options.posterFile.empty() ? options.icsFile : options.posterFile,
+                               options.eventsFile);
 }
 
 std::string listName(const Options& options) {

@@ -108,4 +108,12 @@ void writeFileAtomically(const std::string& path, std::string_view bytes) {
     if (!temporary.renameTo(target)) fail(path, std::strerror(errno));
 }
 
+std::string replacesListProblem(const std::string& output, const std::string& list) {
+    if (output.empty() || output == "-" || list.empty() || list == "-") return {};
+    std::error_code error;
+    if (!std::filesystem::equivalent(output, list, error) || error) return {};
+    return "Nichts geschrieben: '" + output + "' ist dieselbe Datei wie die Ereignisliste '" +
+           list + "' und würde sie ersetzen";
+}
+
 }  // namespace aeon

@@ -25,6 +25,10 @@ class FileWriteError : public std::runtime_error {
 // does not exist yet is fine.
 std::string writeTarget(const std::string& path);
 
+// Empty, or the German reason why `output` is not written: it is the same file as the event list
+// `list` that was read (by any name or link) and would replace it.
+std::string replacesListProblem(const std::string& output, const std::string& list);
+
 // Writes `bytes` to `path` (through its links): either the complete new file is there
 // afterwards, with the permissions of the one it replaced, or the earlier file (if any) is
 // untouched and FileWriteError is raised. The temporary file is made new under a name of its

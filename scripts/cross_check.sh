@@ -60,6 +60,22 @@ echo "$(wc -l <"$cases") cases in $cases"
 cat "$mix"
 
 status=0
+# sq_AL runs a 12-hour clock with its own markers and a two-digit year; nb_NO writes month names
+# and a time separator of its own.
+locales=(C de_DE.UTF-8 en_US.UTF-8 sq_AL.UTF-8 nb_NO.UTF-8)
+# same_answers NAME LOCALE OTHER_OUTPUT: the native answers under LOCALE against another build's.
+same_answers() {
+  local native=$dir/native-$2.out
+  LC_ALL=$2 build/core-only/cli/aeonarium-cli --batch <"$cases" >"$native"
+  if cmp -s "$native" "$3"; then
+    echo "identical: $1 $2 ($(wc -l <"$cases") cases, $(grep -c '^OK' "$native") converted)"
+  else
+    echo "DIFFERENT: $1 $2"
+    diff "$native" "$3" | head -20
+    status=1
+  fi
+}
+
 for target in aarch64-linux-gnu:aarch64 i686-linux-gnu:i386; do
   triple=${target%%:*}
   qemu=qemu-${target##*:}
@@ -71,20 +87,10 @@ for target in aarch64-linux-gnu:aarch64 i686-linux-gnu:i386; do
   echo "== $triple: tests under qemu"
   # The every-locale sweep reads the host's locale data, which another libc need not share.
   ctest --test-dir "$dir" -j2 --output-on-failure -E AllLocales || status=1
-  # sq_AL runs a 12-hour clock with its own markers and a two-digit year; nb_NO writes month
-  # names and a time separator of its own.
-  for locale in C de_DE.UTF-8 en_US.UTF-8 sq_AL.UTF-8 nb_NO.UTF-8; do
-    LC_ALL=$locale build/core-only/cli/aeonarium-cli --batch <"$cases" >"$dir/native-$locale.out"
+  for locale in "${locales[@]}"; do
     LC_ALL=$locale "$qemu" -L "/usr/$triple" "$dir/cli/aeonarium-cli" --batch <"$cases" \
       >"$dir/cross-$locale.out"
-    if cmp -s "$dir/native-$locale.out" "$dir/cross-$locale.out"; then
-      echo "identical: $triple $locale ($(wc -l <"$cases") cases," \
-        "$(grep -c '^OK' "$dir/native-$locale.out") converted)"
-    else
-      echo "DIFFERENT: $triple $locale"
-      diff "$dir/native-$locale.out" "$dir/cross-$locale.out" | head -20
-      status=1
-    fi
+    same_answers "$triple" "$locale" "$dir/cross-$locale.out"
   done
 done
 
@@ -92,18 +98,10 @@ done
 scripts/web.sh >/dev/null
 dir=build/cross-wasm
 mkdir -p "$dir"
-for locale in C de_DE.UTF-8 en_US.UTF-8 sq_AL.UTF-8 nb_NO.UTF-8; do
+for locale in "${locales[@]}"; do
   LC_ALL=$locale build/core-only/tests/locale_items >"$dir/items-$locale.json"
-  LC_ALL=$locale build/core-only/cli/aeonarium-cli --batch <"$cases" >"$dir/native-$locale.out"
   NODE_PATH=/usr/share/nodejs node --no-experimental-fetch tests/web/batch.mjs \
     "$dir/items-$locale.json" "$PWD/build/web/web/aeonarium_web.js" <"$cases" >"$dir/wasm-$locale.out"
-  if cmp -s "$dir/native-$locale.out" "$dir/wasm-$locale.out"; then
-    echo "identical: wasm32 $locale ($(wc -l <"$cases") cases," \
-      "$(grep -c '^OK' "$dir/native-$locale.out") converted)"
-  else
-    echo "DIFFERENT: wasm32 $locale"
-    diff "$dir/native-$locale.out" "$dir/wasm-$locale.out" | head -20
-    status=1
-  fi
+  same_answers wasm32 "$locale" "$dir/wasm-$locale.out"
 done
 exit "$status"

@@ -23,7 +23,7 @@ if [ "${1:-}" = "--for-tests" ]; then
     weston mutter xwayland qt6-wayland qt6-gtk-platformtheme gnome-themes-extra
     python3-icalendar khal
     faketime util-linux
-    chromium firefox-esr
+    chromium firefox-esr fonts-noto-cjk
   )
   # The window's room, the locale mends and reading results back are tested under these
   # (locales-all provides them; generated only where it is missing).

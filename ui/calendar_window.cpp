@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -17,6 +18,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/atomic_file.h"
 #include "core/dated_event.h"
 #include "core/regional_settings.h"
 #include "core/reverse_conversion.h"
@@ -181,6 +183,12 @@ void CosmicCalendarWindow::showInstant(std::int64_t second) {
 bool CosmicCalendarWindow::saveTo(const QString& path) {
     const auto format = aeon::poster::formatForPath(path.toStdString());
     try {
+        if (const std::string problem =
+                aeon::replacesListProblem(QFile::encodeName(path).toStdString(),
+                                          QFile::encodeName(own_->listPath()).toStdString());
+            !problem.empty()) {
+            throw aeon::poster::PosterWriteError(problem);
+        }
         if (!format) {
             throw aeon::poster::PosterWriteError(
                 QStringLiteral("'%1' ist kein PDF-, SVG- oder PNG-Dateiname.")

@@ -212,6 +212,12 @@ void OwnEventsBar::exportCalendar() {
 }
 
 bool OwnEventsBar::exportTo(const QString& path, int realYear) {
+    if (const std::string problem = replacesListProblem(
+            QFile::encodeName(path).toStdString(), QFile::encodeName(listPath()).toStdString());
+        !problem.empty()) {
+        QMessageBox::warning(window(), kExportTitle, QString::fromStdString(problem));
+        return false;
+    }
     const IcsCalendar calendar =
         icsCalendar(year_, events(), realYear, title().toStdString(),
                     QFile::encodeName(QFileInfo(listPath()).fileName()).toStdString(),

@@ -46,6 +46,13 @@ done
 
 # SVG: well-formed, text as text, the real size.
 svg="$work/poster.svg"
+# Japanese month names and date marks print in a Japanese font (the package recommends Noto CJK),
+# not as boxes: the PDF embeds one and its text reads back with the characters.
+ja="$work/ja.pdf"
+check "ja_JP: PDF written" run ja_JP.UTF-8 --poster "$ja"
+check "ja_JP: a CJK font is embedded" bash -c "pdffonts '$ja' | grep -q 'NotoSansCJK'"
+check "ja_JP: the dates read back in Japanese" bash -c "pdftotext '$ja' - | grep -q '2016年'"
+
 check "SVG written" run de_DE.UTF-8 --poster "$svg"
 check "SVG well-formed" xmllint --noout "$svg"
 check "SVG is A3 landscape" grep -q 'width="420mm" height="297mm"' "$svg"

@@ -476,6 +476,29 @@ class OwnEventsTest : public QObject, public FormControls {
         QVERIFY(!own.contains("Dinosaurier"));
     }
 
+    // Neither the calendar file nor the poster may replace the list they were made from, by its
+    // own name or through a link.
+    void theListIsNeverWrittenOver() {
+        const QString list = writeFile(dir, "klasse.csv", kClassList);
+        const QString link = dir.filePath(QStringLiteral("verweis.ics"));
+        QVERIFY(QFile::link(list, link));
+        openWithCtrlO(list);
+        for (const QString& target : {list, link}) {
+            QString message;
+            answerMessage(&message);
+            QVERIFY(!bar()->exportTo(target, 2025));
+            QVERIFY2(message.contains(QStringLiteral("ist dieselbe Datei wie die Ereignisliste")),
+                     qPrintable(message));
+            answerMessage(&message);
+            QVERIFY(!calendar()->saveTo(target));
+            QVERIFY2(message.contains(QStringLiteral("und würde sie ersetzen")),
+                     qPrintable(message));
+        }
+        QFile kept(list);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray(kClassList));
+    }
+
     // Every year the field accepts puts the Alps on their day: a leap year as the model year on
     // 29 December, a common one on 30 December.
     void everyYearTheFieldAcceptsGivesTheRightDates_data() {
