@@ -54,6 +54,9 @@ EventListReading readEventListNamed(std::string_view bytes, const std::string& f
 // line ends, as spreadsheet programs open it. A name or source that a spreadsheet would take for a
 // formula gets a leading apostrophe, which the reader removes again.
 std::string writeEventList(const std::vector<EventEntry>& entries);
+// Any table in the same form: a byte-order mark, ';' between fields, CRLF line ends, and every
+// field that a spreadsheet would take for a formula behind an apostrophe.
+std::string writeSpreadsheet(const std::vector<std::vector<std::string>>& rows);
 
 // The age as a number, whatever the locale: one decimal comma or point, no thousands separators.
 // Raises EConvertError ("'65 Mio' ist keine Zahl").
