@@ -73,8 +73,9 @@ bool isOptionWord(std::string_view arg, bool afterFirstArgument) {
 }
 
 constexpr std::string_view kFlags[] = {"--batch", "--reverse", "--events", "--csv", "--only-own"};
-constexpr std::string_view kValueOptions[] = {"--model", "--poster", "--paper", "--events-file",
-                                              "--title", "--ics",    "--year",  "--rope"};
+constexpr std::string_view kValueOptions[] = {"--model",       "--poster", "--paper",
+                                              "--events-file", "--title",  "--ics",
+                                              "--year",        "--rope",   "--cards"};
 
 bool contains(const auto& list, std::string_view word) {
     return std::find(std::begin(list), std::end(list), word) != std::end(list);
@@ -88,11 +89,11 @@ std::string combinationError(const std::set<std::string_view>& seen) {
     if (int(has("--batch")) + int(has("--reverse")) + int(has("--events")) + int(has("--poster")) +
             int(has("--ics")) + int(ropeTable) + int(has("--cards")) >
         1) {
-        return "Nur eine von --batch, --reverse, --events, --poster, --ics, --rope / only one of "
-               "them";
+        return "Nur eine von --batch, --reverse, --events, --poster, --ics, --rope, --cards / only "
+               "one of them";
     }
     if (has("--paper") && !has("--poster") && !has("--cards")) {
-        return "--paper nur mit --poster / --paper only with --poster";
+        return "--paper nur mit --poster oder --cards / --paper only with --poster or --cards";
     }
     if (has("--csv") && !has("--events") && !ropeTable)
         return "--csv nur mit --events oder --rope / --csv only with --events or --rope";
@@ -102,8 +103,8 @@ std::string combinationError(const std::set<std::string_view>& seen) {
     }
     if (has("--events-file") && !has("--events") && !has("--poster") && !has("--ics") &&
         !has("--rope") && !has("--cards")) {
-        return "--events-file nur mit --events, --poster, --ics oder --rope / --events-file only "
-               "with --events, --poster, --ics or --rope";
+        return "--events-file nur mit --events, --poster, --ics, --rope oder --cards / "
+               "--events-file only with --events, --poster, --ics, --rope or --cards";
     }
     if (has("--only-own") && !has("--events-file")) {
         return "--only-own braucht --events-file / --only-own needs --events-file";

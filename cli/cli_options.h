@@ -21,6 +21,7 @@ inline constexpr std::string_view kUsage =
     "                [--paper A3|A4]\n"
     "  aeonarium-cli [--model 0|1] [EIGENE] [--title TEXT] --ics DATEI.ics [--year JJJJ]\n"
     "  aeonarium-cli [--model 0|1] [EIGENE] --rope LÄNGE [--csv]   (Zeitseil, z. B. 46m)\n"
+    "  aeonarium-cli [--model 0|1] [EIGENE] --cards DATEI.pdf [--paper A4|A3] [--rope LÄNGE]\n"
     "  aeonarium-cli --help | --version\n"
     "ZEILE / ROW: billions|milliarden, millions|millionen, "
     "hundred-thousands|hunderttausend,\n"

@@ -82,8 +82,12 @@ int run(int argc, char** argv) {
             std::cout << aeon::cli::ropeTable(*events, rope, year.settings());
             return EXIT_SUCCESS;
         }
-        case aeon::cli::Action::Cards:
-            return 2;  // drawn below
+        case aeon::cli::Action::Cards: {
+            const auto events = aeon::cli::chosenEvents(parsed.options, year, std::cerr);
+            if (!events) return EXIT_FAILURE;
+            int qtArgc = 1;
+            return aeon::cli::runCards(parsed.options, year, *events, qtArgc, argv);
+        }
         case aeon::cli::Action::Ics: {
             const auto events = aeon::cli::chosenEvents(parsed.options, year, std::cerr);
             if (!events) return EXIT_FAILURE;

@@ -7,17 +7,14 @@
 namespace aeon::cli {
 namespace {
 
-constexpr std::string_view kBeforeStart = "vor dem Seilanfang";
-constexpr std::string_view kAfterEnd = "nach dem Seilende";
-
 // From the start and from the end, as `text` writes a distance; off the rope, where it lies.
 template <typename Text>
 std::vector<std::string> ropeCells(RopeLength length, YearSecond second, Text text) {
     switch (ropePlace(second)) {
         case RopePlace::BeforeStart:
-            return {std::string(kBeforeStart), ""};
+            return {std::string(kBeforeRopeStart), ""};
         case RopePlace::AfterEnd:
-            return {"", std::string(kAfterEnd)};
+            return {"", std::string(kAfterRopeEnd)};
         case RopePlace::OnRope:
             break;
     }

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/model_year.h"
 #include "core/regional_settings.h"
@@ -29,6 +30,9 @@ class RopeDistance {
 };
 
 enum class RopePlace { BeforeStart, OnRope, AfterEnd };
+// Where an event off the rope is said to lie.
+inline constexpr std::string_view kBeforeRopeStart = "vor dem Seilanfang";
+inline constexpr std::string_view kAfterRopeEnd = "nach dem Seilende";
 
 // Where a second lies: older than the span before the start, past the model year's end (an age
 // in the future) after it.
