@@ -9,17 +9,6 @@ namespace {
 
 constexpr std::string_view kSentencePunctuation = ".,;:)]}>\"'";
 
-std::vector<std::string_view> tokens(std::string_view text) {
-    std::vector<std::string_view> result;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
-        if (end > start) result.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return result;
-}
-
 std::string_view withoutTrailingPunctuation(std::string_view token) {
     while (!token.empty() && kSentencePunctuation.find(token.back()) != std::string_view::npos) {
         token.remove_suffix(1);
@@ -52,7 +41,7 @@ std::vector<std::string> ropeLines(RopeLength rope, YearSecond second,
 }  // namespace
 
 std::optional<std::string> sourceLink(std::string_view source) {
-    for (const std::string_view raw : tokens(source)) {
+    for (const std::string_view raw : wordsOf(source)) {
         const std::string_view token = withoutTrailingPunctuation(raw);
         if (ascii::startsWithIgnoringCase(token, "https://") ||
             ascii::startsWithIgnoringCase(token, "http://")) {

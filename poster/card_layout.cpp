@@ -40,17 +40,6 @@ std::size_t fittingCodePoints(CardRole role, const std::string& text, const std:
     return low;
 }
 
-std::vector<std::string> words(const std::string& text) {
-    std::vector<std::string> result;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = std::min(text.find(' ', start), text.size());
-        if (end > start) result.push_back(text.substr(start, end - start));
-        start = end + 1;
-    }
-    return result;
-}
-
 // Lines stacked from `top` in a column, each as tall as its font measures.
 double stack(std::vector<CardLine>& lines, CardRole role, const std::vector<std::string>& texts,
              double left, double top, double width, const CardMeasure& measure) {
@@ -115,6 +104,17 @@ PlacedCard back(std::size_t index, const CardContent& card, Rect frame,
 
 }  // namespace
 
+std::vector<std::string_view> wordsOf(std::string_view text) {
+    std::vector<std::string_view> result;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = std::min(text.find_first_of(" \t", start), text.size());
+        if (end > start) result.push_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return result;
+}
+
 CardFont cardFont(CardRole role) {
     switch (role) {
         case CardRole::Name:
@@ -135,7 +135,8 @@ std::vector<std::string> wrappedLines(CardRole role, const std::string& text, do
                                       int maxLines, const CardMeasure& measure) {
     std::vector<std::string> lines;
     std::string line;
-    std::vector<std::string> pending = words(text);
+    std::vector<std::string> pending;
+    for (const std::string_view word : wordsOf(text)) pending.emplace_back(word);
     for (std::size_t i = 0; i < pending.size(); ++i) {
         const std::string candidate = line.empty() ? pending[i] : line + " " + pending[i];
         if (widthOf(role, candidate, measure) <= width) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "poster/geometry.h"
@@ -72,6 +73,9 @@ inline constexpr int kMaxSourceLines = 3;
 // is wider than the card) and end in "…" past kMaxNameLines lines.
 CardSheetLayout layoutCards(const std::vector<CardContent>& cards, Paper paper,
                             const CardMeasure& measure);
+
+// The words of a text: what stands between blanks and tabs.
+std::vector<std::string_view> wordsOf(std::string_view text);
 
 // `text` in lines no wider than `width`; past `maxLines` the last one ends in "…".
 std::vector<std::string> wrappedLines(CardRole role, const std::string& text, double width,
