@@ -8,6 +8,7 @@
 
 #include "core/errors.h"
 #include "core/ics_calendar.h"
+#include "core/regional_settings.h"
 #include "poster/poster_file_types.h"
 
 namespace aeon::cli {
@@ -38,6 +39,20 @@ std::string posterArgumentsError(const Options& options, std::size_t positionalC
     return {};
 }
 
+// The cards go into a PDF on A4 or A3.
+std::string cardsArgumentsError(const Options& options, std::size_t positionalCount) {
+    if (positionalCount != 0) {
+        return "Keine weiteren Argumente erwartet / no further arguments expected";
+    }
+    if (poster::formatForPath(options.cardsFile) != poster::PosterFormat::Pdf) {
+        return "Karten nur als PDF / cards only as PDF (.pdf): " + options.cardsFile;
+    }
+    if (!poster::parsePaper(options.paper)) {
+        return "Unbekanntes Papierformat / unknown paper (A4, A3): " + options.paper;
+    }
+    return {};
+}
+
 // The real year of a calendar: four digits at most, within the calendar's years.
 std::optional<int> parseYear(std::string_view text) {
     if (text.empty() || text.size() > 4) return std::nullopt;
@@ -58,8 +73,9 @@ bool isOptionWord(std::string_view arg, bool afterFirstArgument) {
 }
 
 constexpr std::string_view kFlags[] = {"--batch", "--reverse", "--events", "--csv", "--only-own"};
-constexpr std::string_view kValueOptions[] = {"--model", "--poster", "--paper", "--events-file",
-                                              "--title", "--ics",    "--year"};
+constexpr std::string_view kValueOptions[] = {"--model",       "--poster", "--paper",
+                                              "--events-file", "--title",  "--ics",
+                                              "--year",        "--rope",   "--cards"};
 
 bool contains(const auto& list, std::string_view word) {
     return std::find(std::begin(list), std::end(list), word) != std::end(list);
@@ -68,23 +84,27 @@ bool contains(const auto& list, std::string_view word) {
 // The checks between options that are each valid alone; empty when they fit together.
 std::string combinationError(const std::set<std::string_view>& seen) {
     const auto has = [&](std::string_view name) { return seen.contains(name); };
+    // --rope beside --cards gives the cards their place on the rope; alone it is the table.
+    const bool ropeTable = has("--rope") && !has("--cards");
     if (int(has("--batch")) + int(has("--reverse")) + int(has("--events")) + int(has("--poster")) +
-            int(has("--ics")) >
+            int(has("--ics")) + int(ropeTable) + int(has("--cards")) >
         1) {
-        return "Nur eine von --batch, --reverse, --events, --poster, --ics / only one of them";
+        return "Nur eine von --batch, --reverse, --events, --poster, --ics, --rope, --cards / only "
+               "one of them";
     }
-    if (has("--paper") && !has("--poster")) {
-        return "--paper nur mit --poster / --paper only with --poster";
+    if (has("--paper") && !has("--poster") && !has("--cards")) {
+        return "--paper nur mit --poster oder --cards / --paper only with --poster or --cards";
     }
-    if (has("--csv") && !has("--events"))
-        return "--csv nur mit --events / --csv only with --events";
+    if (has("--csv") && !has("--events") && !ropeTable)
+        return "--csv nur mit --events oder --rope / --csv only with --events or --rope";
     if (has("--year") && !has("--ics")) return "--year nur mit --ics / --year only with --ics";
     if (has("--title") && !has("--poster") && !has("--ics")) {
         return "--title nur mit --poster oder --ics / --title only with --poster or --ics";
     }
-    if (has("--events-file") && !has("--events") && !has("--poster") && !has("--ics")) {
-        return "--events-file nur mit --events, --poster oder --ics / --events-file only with "
-               "--events, --poster or --ics";
+    if (has("--events-file") && !has("--events") && !has("--poster") && !has("--ics") &&
+        !has("--rope") && !has("--cards")) {
+        return "--events-file nur mit --events, --poster, --ics, --rope oder --cards / "
+               "--events-file only with --events, --poster, --ics, --rope or --cards";
     }
     if (has("--only-own") && !has("--events-file")) {
         return "--only-own braucht --events-file / --only-own needs --events-file";
@@ -155,6 +175,14 @@ ParsedArguments parseArguments(int argc, const char* const* argv) {
                                std::to_string(kLastRealYear) + "): " + std::string(value);
                 return result;
             }
+        } else if (name == "--rope") {
+            // The number's separator may be the user's own: the settings are loaded by now.
+            const RopeLengthReading reading = readRopeLength(value, currentRegionalSettings());
+            if (!reading.problem.empty()) {
+                result.error = reading.problem;
+                return result;
+            }
+            options.rope = reading.length;
         } else if (name == "--events-file" && value.empty()) {
             result.error = "--events-file braucht einen Wert / needs a value";
             return result;
@@ -163,6 +191,7 @@ ParsedArguments parseArguments(int argc, const char* const* argv) {
                                  : name == "--paper"       ? options.paper
                                  : name == "--events-file" ? options.eventsFile
                                  : name == "--title"       ? options.title
+                                 : name == "--cards"       ? options.cardsFile
                                                            : options.icsFile;
             field = value;
         }
@@ -176,7 +205,14 @@ ParsedArguments parseArguments(int argc, const char* const* argv) {
         if (result.error.empty()) result.action = Action::Poster;
         return result;
     }
-    if (seen.contains("--batch") || seen.contains("--events") || seen.contains("--ics")) {
+    if (seen.contains("--cards")) {
+        if (!seen.contains("--paper")) options.paper = "A4";
+        result.error = cardsArgumentsError(options, positional.size());
+        if (result.error.empty()) result.action = Action::Cards;
+        return result;
+    }
+    if (seen.contains("--batch") || seen.contains("--events") || seen.contains("--ics") ||
+        seen.contains("--rope")) {
         if (!positional.empty()) {
             result.error = "Keine weiteren Argumente erwartet / no further arguments expected";
             return result;
@@ -187,6 +223,7 @@ ParsedArguments parseArguments(int argc, const char* const* argv) {
         }
         result.action = seen.contains("--batch")    ? Action::Batch
                         : seen.contains("--events") ? Action::Events
+                        : seen.contains("--rope")   ? Action::Rope
                                                     : Action::Ics;
         return result;
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/rope_length.h"
 #include "core/year_model.h"
 
 namespace aeon::cli {
@@ -19,18 +20,33 @@ inline constexpr std::string_view kUsage =
     "  aeonarium-cli [--model 0|1] [EIGENE] [--title TEXT] --poster DATEI.pdf|.svg|.png\n"
     "                [--paper A3|A4]\n"
     "  aeonarium-cli [--model 0|1] [EIGENE] [--title TEXT] --ics DATEI.ics [--year JJJJ]\n"
+    "  aeonarium-cli [--model 0|1] [EIGENE] --rope LÄNGE [--csv]   (Zeitseil, z. B. 46m)\n"
+    "  aeonarium-cli [--model 0|1] [EIGENE] --cards DATEI.pdf [--paper A4|A3] [--rope LÄNGE]\n"
     "  aeonarium-cli --help | --version\n"
     "ZEILE / ROW: billions|milliarden, millions|millionen, "
     "hundred-thousands|hunderttausend,\n"
     "             thousands|tausend, hundreds|hundert, years|jahre (Groß-/Kleinschreibung egal)\n"
     "Modell 0: Kosmologisches Jahr (13,798 Mrd. Jahre), 1: Kosmisches Jahr (4.4568 Mrd. Jahre)\n"
     "Beispiel: aeonarium-cli millions 65  ->  29.12.2016 06:43:59 (unter de_DE.UTF-8)\n"
+    "LÄNGE / LENGTH: Zahl und Einheit (mm, cm, dm, m, km), z. B. 46m, 46 Meter, 4600cm, 0,046km\n"
     "--reverse nennt das rundeste Alter, das auf diese Sekunde fällt, in der größten Einheit.\n"
     "EIGENE / OWN: --events-file LISTE.csv [--only-own]  eigene Ereignisse (CSV mit den Spalten\n"
     "             Ereignis;Alter;Einheit;Quelle); --events --csv schreibt eine Vorlage.\n"
     "Optionen dürfen vor oder nach den Argumenten stehen; -- beendet die Optionen.\n";
 
-enum class Action { Convert, Batch, Reverse, Events, Poster, Ics, Help, Version, UsageError };
+enum class Action {
+    Convert,
+    Batch,
+    Reverse,
+    Events,
+    Poster,
+    Ics,
+    Rope,
+    Cards,
+    Help,
+    Version,
+    UsageError
+};
 
 struct Options {
     int model = 0;
@@ -44,7 +60,9 @@ struct Options {
     bool onlyOwn = false;    // leave the built-in events out
     std::string title;       // of the poster and the calendar, empty for the default
     std::string icsFile;
-    std::optional<int> icsYear;  // the real year of the calendar, the current one if unset
+    std::optional<int> icsYear;      // the real year of the calendar, the current one if unset
+    std::optional<RopeLength> rope;  // --rope: the table, or the cards' place on the rope
+    std::string cardsFile;
 };
 
 struct ParsedArguments {

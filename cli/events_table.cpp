@@ -11,18 +11,40 @@ namespace aeon::cli {
 namespace {
 
 constexpr std::string_view kOwnMark = "* ";
+constexpr std::size_t kLeftColumns = 3;  // name, age and date-time
 
-std::string padded(const std::string& text, std::size_t width) {
+std::string padding(const std::string& text, std::size_t width) {
     const std::size_t length = utf8::countCodePoints(text);
-    return text + std::string(width > length ? width - length : 0, ' ');
+    return std::string(width > length ? width - length : 0, ' ');
+}
+
+// The cells under aligned columns; the last column, left-aligned, is not padded.
+std::string alignedRows(const std::vector<std::vector<std::string>>& rows) {
+    std::vector<std::size_t> widths(rows.front().size(), 0);
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            widths[i] = std::max(widths[i], utf8::countCodePoints(row[i]));
+        }
+    }
+    std::string table;
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i > 0) table += "  ";
+            if (i >= kLeftColumns) {
+                table += padding(row[i], widths[i]) + row[i];
+            } else {
+                table += row[i];
+                if (i + 1 < row.size()) table += padding(row[i], widths[i]);
+            }
+        }
+        table += '\n';
+    }
+    return table;
 }
 
 }  // namespace
 
-std::string eventsTable(const std::vector<DatedEvent>& events) {
-    struct Row {
-        std::string name, age, date;
-    };
+std::string eventsTable(const std::vector<DatedEvent>& events, const ExtraColumns& extra) {
     // Own events are marked in a first column, which only a table holding some of them has.
     const bool anyOwn =
         std::any_of(events.begin(), events.end(), [](const DatedEvent& e) { return e.own; });
@@ -30,24 +52,20 @@ std::string eventsTable(const std::vector<DatedEvent>& events) {
         return anyOwn ? (own ? std::string(kOwnMark) : std::string(kOwnMark.size(), ' ')) + name
                       : name;
     };
-    std::vector<Row> rows{{marked(false, "Ereignis"), "Alter", "Zeitpunkt im Modelljahr"}};
-    for (const DatedEvent& event : events) {
+    std::vector<std::vector<std::string>> rows{
+        {marked(false, "Ereignis"), "Alter", "Zeitpunkt im Modelljahr"}};
+    rows.front().insert(rows.front().end(), extra.headers.begin(), extra.headers.end());
+    for (std::size_t i = 0; i < events.size(); ++i) {
+        const DatedEvent& event = events[i];
         std::string date = event.when;
         if (event.second.beforeModelYear()) date += "  " + std::string(kBeforeModelYear);
         // Locale data may hold control characters: the table shows them, never obeys them.
         rows.push_back({marked(event.own, event.name), escapeField(event.age), escapeField(date)});
+        if (i < extra.cells.size()) {
+            for (const std::string& cell : extra.cells[i]) rows.back().push_back(escapeField(cell));
+        }
     }
-    std::size_t nameWidth = 0;
-    std::size_t ageWidth = 0;
-    for (const Row& row : rows) {
-        nameWidth = std::max(nameWidth, utf8::countCodePoints(row.name));
-        ageWidth = std::max(ageWidth, utf8::countCodePoints(row.age));
-    }
-    std::string table;
-    for (const Row& row : rows) {
-        table +=
-            padded(row.name, nameWidth) + "  " + padded(row.age, ageWidth) + "  " + row.date + '\n';
-    }
+    std::string table = alignedRows(rows);
     if (anyOwn) table += std::string(kOwnMark) + "eigenes Ereignis\n";
     return table;
 }

@@ -13,6 +13,7 @@
 #include "cli/output_file.h"
 #include "cli/own_events.h"
 #include "cli/poster_command.h"
+#include "cli/rope_command.h"
 #include "core/dated_event.h"
 #include "core/errors.h"
 #include "core/locale_reader.h"
@@ -84,6 +85,23 @@ int run(int argc, char** argv) {
             if (!events) return EXIT_FAILURE;
             int qtArgc = 1;  // Qt sees the program's name only: the other arguments are ours
             return aeon::cli::runPoster(parsed.options, year, *events, qtArgc, argv);
+        }
+        case aeon::cli::Action::Rope: {
+            const auto events = aeon::cli::chosenEvents(parsed.options, year, std::cerr);
+            if (!events) return EXIT_FAILURE;
+            const aeon::RopeLength rope = *parsed.options.rope;
+            if (parsed.options.csv) {
+                return aeon::cli::writeSpreadsheetRows(
+                    aeon::cli::ropeRows(*events, rope, year.settings()), std::cout, std::cerr);
+            }
+            std::cout << aeon::cli::ropeTable(*events, rope, year.settings());
+            return EXIT_SUCCESS;
+        }
+        case aeon::cli::Action::Cards: {
+            const auto events = aeon::cli::chosenEvents(parsed.options, year, std::cerr);
+            if (!events) return EXIT_FAILURE;
+            int qtArgc = 1;
+            return aeon::cli::runCards(parsed.options, year, *events, qtArgc, argv);
         }
         case aeon::cli::Action::Ics: {
             if (refusedOutput(parsed.options)) return EXIT_FAILURE;

@@ -51,4 +51,10 @@ int writeEventsCsv(const Options& options, std::ostream& out, std::ostream& err)
     return EXIT_SUCCESS;
 }
 
+int writeSpreadsheetRows(const std::vector<std::vector<std::string>>& rows, std::ostream& out,
+                         std::ostream&) {
+    out << writeSpreadsheet(rows);
+    return EXIT_SUCCESS;
+}
+
 }  // namespace aeon::cli

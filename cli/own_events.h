@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "cli/cli_options.h"
@@ -18,5 +19,9 @@ std::optional<std::vector<DatedEvent>> chosenEvents(const Options& options, cons
 
 // --events --csv: the list (built-in, own or both) as a spreadsheet opens it. The exit code.
 int writeEventsCsv(const Options& options, std::ostream& out, std::ostream& err);
+
+// Any table in the form of --events --csv (core's writeSpreadsheet). The exit code.
+int writeSpreadsheetRows(const std::vector<std::vector<std::string>>& rows, std::ostream& out,
+                         std::ostream& err);
 
 }  // namespace aeon::cli

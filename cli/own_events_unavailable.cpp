@@ -27,4 +27,10 @@ int writeEventsCsv(const Options&, std::ostream&, std::ostream& err) {
     return EXIT_FAILURE;
 }
 
+int writeSpreadsheetRows(const std::vector<std::vector<std::string>>&, std::ostream&,
+                         std::ostream& err) {
+    err << kNoLists;
+    return EXIT_FAILURE;
+}
+
 }  // namespace aeon::cli

@@ -1,4 +1,5 @@
-// aeonarium-cli --poster with Qt: an offscreen Gui application that paints and saves the file.
+// aeonarium-cli --poster and --cards with Qt: an offscreen Gui application that paints and saves
+// the file.
 #include "cli/poster_command.h"
 
 #include <QGuiApplication>
@@ -8,6 +9,8 @@
 
 #include "cli/error_text.h"
 #include "core/errors.h"
+#include "poster/card_content.h"
+#include "poster/card_export.h"
 #include "poster/poster_content.h"
 #include "poster/poster_export.h"
 
@@ -22,10 +25,10 @@ void quietSessionRemarks(QtMsgType type, const QMessageLogContext& context, cons
     std::cerr << qPrintable(qFormatLogMessage(type, context, text)) << '\n';
 }
 
-}  // namespace
-
-int runPoster(const Options& options, const ModelYear& year, const std::vector<DatedEvent>& events,
-              int& argc, char** argv) {
+// Runs `draw` in an offscreen Gui application and turns its failures into messages. `what` names
+// the drawing in the message for want of memory.
+template <typename Draw>
+int drawInApplication(int& argc, char** argv, const char* what, Draw draw) {
     qInstallMessageHandler(quietSessionRemarks);
     // No window is shown: the offscreen platform works over ssh and in CI, with or without a
     // display, unless the caller chose a platform.
@@ -34,13 +37,8 @@ int runPoster(const Options& options, const ModelYear& year, const std::vector<D
     // zone file, which might be anything (TZ=:/dev/stdin would wait for input).
     qputenv("TZ", "UTC");
     const QGuiApplication application(argc, argv);
-    const auto format = poster::formatForPath(options.posterFile);
-    const auto paper = poster::parsePaper(options.paper);
-    if (!format || !paper) return 2;  // the parser has already refused these
     try {
-        poster::writePoster(QString::fromLocal8Bit(options.posterFile), *format, *paper,
-                            poster::posterContent(year, events, options.title));
-        return EXIT_SUCCESS;
+        return draw();
     } catch (const poster::PosterWriteError& error) {
         std::cerr << escapeField(error.what()) << '\n';
         return EXIT_FAILURE;
@@ -48,9 +46,38 @@ int runPoster(const Options& options, const ModelYear& year, const std::vector<D
         std::cerr << conversionErrorLine(error) << '\n';
         return EXIT_FAILURE;
     } catch (const std::bad_alloc&) {
-        std::cerr << "Das Poster kann nicht erstellt werden: Es fehlt an Arbeitsspeicher.\n";
+        std::cerr << what << " kann nicht erstellt werden: Es fehlt an Arbeitsspeicher.\n";
         return EXIT_FAILURE;
     }
+}
+
+}  // namespace
+
+int runPoster(const Options& options, const ModelYear& year, const std::vector<DatedEvent>& events,
+              int& argc, char** argv) {
+    const auto format = poster::formatForPath(options.posterFile);
+    const auto paper = poster::parsePaper(options.paper);
+    if (!format || !paper) return 2;  // the parser has already refused these
+    return drawInApplication(argc, argv, "Das Poster", [&] {
+        poster::writePoster(QString::fromLocal8Bit(options.posterFile), *format, *paper,
+                            poster::posterContent(year, events, options.title));
+        return EXIT_SUCCESS;
+    });
+}
+
+int runCards(const Options& options, const ModelYear& year, const std::vector<DatedEvent>& events,
+             int& argc, char** argv) {
+    const auto paper = poster::parsePaper(options.paper);
+    if (!paper) return 2;  // the parser has already refused it
+    if (events.empty()) {
+        std::cerr << "Keine Karten geschrieben: Die Auswahl enthält kein Ereignis.\n";
+        return EXIT_FAILURE;
+    }
+    return drawInApplication(argc, argv, "Die Karten", [&] {
+        poster::writeCards(QString::fromLocal8Bit(options.cardsFile), *paper,
+                           poster::cardContents(events, options.rope, year.settings()));
+        return EXIT_SUCCESS;
+    });
 }
 
 }  // namespace aeon::cli

@@ -36,6 +36,8 @@ std::string csvField(std::string_view text, bool protect) {
     return quoted;
 }
 
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // "1.200" as a spreadsheet formats 1200, or 1.2 with three decimals: one to three digits, the
 // first not 0, a point and exactly three digits. "0.500" and "12.5" can only be decimals.
 bool isThousandsOrDecimal(std::string_view text) {
@@ -81,10 +83,20 @@ Extended eventAge(const EventEntry& entry) {
     throw EConvertError(quotedEntry(text) + " ist keine Zahl");
 }
 
+std::string writeSpreadsheet(const std::vector<std::vector<std::string>>& rows) {
+    std::string csv(kByteOrderMark);
+    for (const auto& row : rows) {
+        for (std::size_t i = 0; i < row.size(); ++i) {
+            if (i > 0) csv += ';';
+            csv += csvField(row[i], true);
+        }
+        csv += "\r\n";
+    }
+    return csv;
+}
+
 std::string writeEventList(const std::vector<EventEntry>& entries) {
-    std::string csv =
-        "\xEF\xBB\xBF"
-        "Ereignis;Alter;Einheit;Quelle\r\n";
+    std::string csv = std::string(kByteOrderMark) + "Ereignis;Alter;Einheit;Quelle\r\n";
     for (const EventEntry& entry : entries) {
         // A negative age is a number to a spreadsheet, not a formula: only a non-number is guarded.
         bool ageIsNumber = true;

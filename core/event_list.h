@@ -58,6 +58,9 @@ EventListReading readEventListNamed(std::string_view bytes, const std::string& f
 // line ends, as spreadsheet programs open it. A name or source that a spreadsheet would take for a
 // formula gets a leading apostrophe, which the reader removes again.
 std::string writeEventList(const std::vector<EventEntry>& entries);
+// Any table in the same form: a byte-order mark, ';' between fields, CRLF line ends, and every
+// field that a spreadsheet would take for a formula behind an apostrophe.
+std::string writeSpreadsheet(const std::vector<std::vector<std::string>>& rows);
 
 // Whether the row, as writeEventList writes it, stays within kMaxEventLineBytes: the reader
 // refuses a longer one, so an editor holds to it too.

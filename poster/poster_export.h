@@ -2,8 +2,8 @@
 #pragma once
 
 #include <QString>
-#include <stdexcept>
 
+#include "poster/file_writing.h"
 #include "poster/poster_content.h"
 #include "poster/poster_file_types.h"
 #include "poster/poster_layout.h"
@@ -11,12 +11,6 @@
 namespace aeon::poster {
 
 inline constexpr int kPngDotsPerInch = 150;
-
-// A file that cannot be written; the message is German and names the file.
-class PosterWriteError : public std::runtime_error {
-  public:
-    using std::runtime_error::runtime_error;
-};
 
 // Renders the calendar on landscape paper. The file appears complete or not at all: it is
 // written under a temporary name beside the target and renamed at the end. Needs a

@@ -25,17 +25,21 @@ const QColor kHighlightColour = qtColour(kHighlight);
 
 }  // namespace
 
-QFont posterFont(TextRole role, const PageFormat& page) {
+QFont posterFace(int pixelSize, bool bold) {
     QFont font(toQt(std::string(kFontFamily)));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(fontPixelSize(role, page));
-    font.setBold(isBold(role));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
     // Unhinted outlines scale alike on every device, so measured widths hold in print.
     font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
     // No ligatures: copied or extracted text keeps plain letters ("ff", not one glyph).
     font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
+}
+
+QFont posterFont(TextRole role, const PageFormat& page) {
+    return posterFace(fontPixelSize(role, page), isBold(role));
 }
 
 TextMeasure fontMeasure(const PageFormat& page) {

@@ -10,6 +10,9 @@ class QPainter;
 
 namespace aeon::poster {
 
+// The poster's face at a pixel size: unhinted, unkerned and unshaped, so that measured widths
+// hold in print and extracted text keeps plain letters. The event cards use it too.
+QFont posterFace(int pixelSize, bool bold);
 // The font of a role at the page's size; text is measured and drawn with the same fonts.
 QFont posterFont(TextRole role, const PageFormat& page);
 TextMeasure fontMeasure(const PageFormat& page);

@@ -9,7 +9,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   googletest libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
-  libboost-stacktrace-dev libxcb1-dev libcsv-dev libical-dev
+  libboost-stacktrace-dev libxcb1-dev libcsv-dev libical-dev libqrencode-dev
   fonts-wine fonts-dejavu-core fonts-dejavu-extra locales
   qt6-translations-l10n libc-l10n
 )
@@ -19,7 +19,7 @@ if [ "${1:-}" = "--for-tests" ]; then
     xvfb xauth openbox xdotool wmctrl x11-utils
     g++-aarch64-linux-gnu g++-i686-linux-gnu qemu-user
     desktop-file-utils appstream dpkg-dev file man-db time lintian
-    poppler-utils libxml2-utils python3-pyatspi at-spi2-core dbus-daemon dbus-x11
+    poppler-utils zbar-tools libxml2-utils python3-pyatspi at-spi2-core dbus-daemon dbus-x11
     weston mutter xwayland qt6-wayland qt6-gtk-platformtheme gnome-themes-extra
     python3-icalendar khal
     faketime util-linux

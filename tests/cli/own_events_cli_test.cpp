@@ -11,57 +11,13 @@
 #include <vector>
 
 #include "cli/cli_options.h"
+#include "tests/cli/cli_folder.h"
 
 namespace {
 
-struct CliResult {
-    std::string out;  // stdout
-    std::string err;  // stderr
-    int exitCode;
-};
+using aeon::cli::testing::CliResult;
 
-class OwnEventsCli : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        folder_ = std::filesystem::path(::testing::TempDir()) /
-                  ("own_events_" + std::to_string(::getpid()) + "_" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder_);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder_); }
-
-    std::string file(const std::string& name, const std::string& contents) const {
-        const std::string path = (folder_ / name).string();
-        std::ofstream(path, std::ios::binary) << contents;
-        return path;
-    }
-    std::string read(const std::string& name) const {
-        std::ifstream in(folder_ / name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-    bool exists(const std::string& name) const { return std::filesystem::exists(folder_ / name); }
-
-    // The converter in the folder under de_DE; the arguments are shell words, `limits` shell
-    // commands run before it.
-    CliResult cli(const std::string& arguments, const std::string& limits = "") const {
-        const std::string err = (folder_ / "stderr.txt").string();
-        const std::string command = "cd '" + folder_.string() + "' && " + limits +
-                                    "env -i LC_ALL=de_DE.UTF-8 " + AEONARIUM_CLI_PATH + " " +
-                                    arguments + " 2>" + err;
-        CliResult run{"", "", -1};
-        FILE* pipe = ::popen(command.c_str(), "r");
-        std::array<char, 4096> buffer{};
-        for (std::size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;) {
-            run.out.append(buffer.data(), n);
-        }
-        const int status = ::pclose(pipe);
-        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        run.err = read("stderr.txt");
-        return run;
-    }
-
-    std::filesystem::path folder_;
-};
+class OwnEventsCli : public aeon::cli::testing::CliInFolder {};
 
 const std::string kList =
     "Ereignis;Alter;Einheit;Quelle\n"
@@ -145,7 +101,7 @@ TEST_F(OwnEventsCli, CalendarIsWrittenWholeOrNotAtAll) {
     file("k2.ics", "frühere Fassung");
     // A file size limit of 512 bytes makes the write fail half-way.
     const CliResult blocked =
-        cli("--ics k2.ics --events-file liste.csv", "ulimit -f 1; trap '' XFSZ; ");
+        cli("--ics k2.ics --events-file liste.csv", "de_DE.UTF-8", "ulimit -f 1; trap '' XFSZ; ");
     EXPECT_EQ(blocked.exitCode, 1);
     EXPECT_EQ(read("k2.ics"), "frühere Fassung");
     EXPECT_EQ(cli("--ics /nonexistent/k.ics").exitCode, 1);
@@ -198,7 +154,7 @@ TEST(OwnEventsOptions, StandBeforeOrAfterTheArgumentsAndDoubleDashEndsThem) {
 
 TEST(OwnEventsOptions, UsageErrors) {
     const std::vector<std::pair<std::vector<const char*>, std::string>> cases = {
-        {{"--csv"}, "--csv nur mit --events / --csv only with --events"},
+        {{"--csv"}, "--csv nur mit --events oder --rope / --csv only with --events or --rope"},
         {{"--events", "--only-own"},
          "--only-own braucht --events-file / --only-own needs --events-file"},
         {{"--events", "--year", "2027"}, "--year nur mit --ics / --year only with --ics"},
@@ -206,10 +162,11 @@ TEST(OwnEventsOptions, UsageErrors) {
         {{"--events", "--title", "x"},
          "--title nur mit --poster oder --ics / --title only with --poster or --ics"},
         {{"millions", "65", "--events-file", "l.csv"},
-         "--events-file nur mit --events, --poster oder --ics / --events-file only with --events, "
-         "--poster or --ics"},
+         "--events-file nur mit --events, --poster, --ics, --rope oder --cards / --events-file "
+         "only with --events, --poster, --ics, --rope or --cards"},
         {{"--events", "--ics", "k.ics"},
-         "Nur eine von --batch, --reverse, --events, --poster, --ics / only one of them"},
+         "Nur eine von --batch, --reverse, --events, --poster, --ics, --rope, --cards / only one "
+         "of them"},
         {{"--ics"}, "--ics braucht einen Wert / needs a value"},
         {{"millions", "65", "--frobnicate"}, "Unbekannte Option / unknown option: --frobnicate"},
     };
