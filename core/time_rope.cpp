@@ -44,4 +44,21 @@ std::string ropeMetresText(RopeDistance distance, const RegionalSettings& settin
     return decimalText(distance.roundedTo(1), kMicrometresPerMetre, 6, settings);
 }
 
+std::string ropeTitle(RopeLength length, const RegionalSettings& settings) {
+    return "Zeitseil von " + ropeDistanceText(RopeDistance::of(length), settings);
+}
+
+std::array<std::string, 2> ropeCells(RopeLength length, YearSecond second,
+                                     const std::function<std::string(RopeDistance)>& text) {
+    switch (ropePlace(second)) {
+        case RopePlace::BeforeStart:
+            return {std::string(kBeforeRopeStart), ""};
+        case RopePlace::AfterEnd:
+            return {"", std::string(kAfterRopeEnd)};
+        case RopePlace::OnRope:
+            break;
+    }
+    return {text(distanceFromStart(length, second)), text(distanceFromEnd(length, second))};
+}
+
 }  // namespace aeon

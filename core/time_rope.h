@@ -1,7 +1,9 @@
 // The time rope: the model year laid along a rope, each second at its share of the length.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +44,16 @@ RopePlace ropePlace(YearSecond second);
 // are exact, so each end of the rope measures the same mark. For a second on the rope.
 RopeDistance distanceFromStart(RopeLength length, YearSecond second);
 RopeDistance distanceFromEnd(RopeLength length, YearSecond second);
+
+// A rope table's two cells for an event: from the start and from the end as `text` writes a
+// distance; off the rope, where it lies (and an empty cell).
+inline constexpr std::string_view kFromRopeStart = "ab Anfang";
+inline constexpr std::string_view kToRopeEnd = "bis Ende";
+std::array<std::string, 2> ropeCells(RopeLength length, YearSecond second,
+                                     const std::function<std::string(RopeDistance)>& text);
+
+// "Zeitseil von 46,000 m": what a rope table is headed with.
+std::string ropeTitle(RopeLength length, const RegionalSettings& settings);
 
 // As a teacher measures it, with the settings' decimal separator: metres to the millimetre from
 // one metre on ("45,782 m"), centimetres to the millimetre from one centimetre ("22,0 cm"), below

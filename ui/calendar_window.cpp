@@ -25,6 +25,7 @@
 #include "poster/poster_export.h"
 #include "poster/qt_values.h"
 #include "ui/calendar_canvas.h"
+#include "ui/classroom_kit.h"
 #include "ui/display_text.h"
 #include "ui/handler_guard.h"
 #include "ui/own_events_bar.h"
@@ -66,6 +67,13 @@ CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
     save->setObjectName(QStringLiteral("save"));
     // Beside the title that goes on the poster.
     own_->addToTitleRow(save);
+    // The classroom kit: the events shown as cards, and as places on a time rope.
+    auto* cards = new QPushButton(QStringLiteral("Karten drucken…"), this);
+    cards->setObjectName(QStringLiteral("cards"));
+    own_->addToTitleRow(cards);
+    auto* rope = new QPushButton(QStringLiteral("Zeitseil…"), this);
+    rope->setObjectName(QStringLiteral("rope"));
+    own_->addToTitleRow(rope);
 
     auto* lower = new QHBoxLayout;
     lower->addWidget(events_, 3);
@@ -81,6 +89,15 @@ CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
     addAction(saveAction);
     connect(saveAction, &QAction::triggered, this, [this] { saveAs(); });
     connect(save, &QPushButton::clicked, this, [this] { saveAs(); });
+    auto* cardsAction = new QAction(QStringLiteral("Karten drucken…"), this);
+    cardsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    addAction(cardsAction);
+    const auto printCards = [this] {
+        guardedRun([this] { aeon::ui::printCards(this, own_->events(), year_.settings()); });
+    };
+    connect(cardsAction, &QAction::triggered, this, printCards);
+    connect(cards, &QPushButton::clicked, this, printCards);
+    connect(rope, &QPushButton::clicked, this, [this] { showRope(); });
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
 
@@ -107,8 +124,18 @@ CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
     setTabOrder(levels_, canvas_);
     setTabOrder(canvas_, events_);
     setTabOrder(events_, save);
+    setTabOrder(save, cards);
+    setTabOrder(cards, rope);
     resize(1100, 640);
     guardedRun([this] { setModelYear(year_); });
+}
+
+void CosmicCalendarWindow::showRope() {
+    guardedRun([this] {
+        auto* dialog = new aeon::ui::RopeDialog(this, own_->events(), year_.settings());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->show();
+    });
 }
 
 void CosmicCalendarWindow::stepLevel(int step) {

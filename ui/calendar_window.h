@@ -25,7 +25,8 @@ class CosmicCalendarWindow : public QWidget {
     const aeon::ModelYear& modelYear() const { return year_; }
     // Writes the A3 poster; the type follows the extension. Shows a message on failure.
     bool saveTo(const QString& path);
-    void saveAs();  // asks for the file
+    void saveAs();    // asks for the file
+    void showRope();  // the events' places on a time rope of a length the user gives
     aeon::ui::OwnEventsBar& ownEvents() const { return *own_; }
 
   protected:

@@ -2,14 +2,17 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
@@ -268,6 +271,75 @@ class CalendarWindowTest : public QObject, public FormControls {
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(5) == "%PDF-");
+    }
+
+    // Ctrl+P writes the shown events as cards through the file dialog: a front page and its
+    // mirrored back page for every eight events.
+    void ctrlPPrintsTheShownEventsAsCards() {
+        openWithCtrlK(form.get());
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("karten.pdf"));
+        bool dialogSeen = false;
+        QTimer::singleShot(200, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            dialogSeen = dialog->windowTitle() == QStringLiteral("Karten drucken");
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name == nullptr) {
+                dialog->close();
+                return;
+            }
+            name->selectAll();
+            QTest::keyClicks(name, pdf);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QTest::keyClick(calendar(), Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(dialogSeen);
+        QProcess text;
+        text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(text.waitForFinished());
+        const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+        // The name large, wrapped on its front; its date-time on the back.
+        QVERIFY2(printed.contains(QStringLiteral("Aussterben der\nDinosaurier")),
+                 qPrintable(printed));
+        QVERIFY(printed.contains(QStringLiteral("29.12.2016 06:05:53")));
+        QCOMPARE(printed.count(QChar('\f')), 6);  // 21 events: three sheets, fronts and backs
+    }
+
+    // "Zeitseil…" lists each shown event's place on a rope of the typed length, as the command
+    // line's --rope does; a length that cannot be read says why.
+    void theRopeShowsEachEventsPlace() {
+        openWithCtrlK(form.get());
+        QTest::mouseClick(calendar()->findChild<QPushButton*>(QStringLiteral("rope")),
+                          Qt::LeftButton);
+        auto* rope = calendar()->findChild<QDialog*>(QStringLiteral("rope"));
+        QVERIFY(rope != nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(rope));
+        auto* table = rope->findChild<QTableWidget*>(QStringLiteral("ropeTable"));
+        auto* length = rope->findChild<QLineEdit*>(QStringLiteral("ropeLength"));
+        auto* problem = rope->findChild<QLabel*>(QStringLiteral("ropeProblem"));
+        QCOMPARE(table->rowCount(), 21);
+        QCOMPARE(problem->text(), QStringLiteral("Zeitseil von 46,000 m"));
+        const auto rowOf = [table](const QString& name) {
+            for (int row = 0; row < table->rowCount(); ++row) {
+                if (table->item(row, 0)->text() == name) return row;
+            }
+            return -1;
+        };
+        const int dinosaurs = rowOf(QStringLiteral("Aussterben der Dinosaurier"));
+        QVERIFY(dinosaurs >= 0);
+        QCOMPARE(table->item(dinosaurs, 3)->text(), QStringLiteral("45,780 m"));
+        QCOMPARE(table->item(dinosaurs, 4)->text(), QStringLiteral("22,0 cm"));
+        length->selectAll();
+        QTest::keyClicks(length, QStringLiteral("46 Ellen"));
+        QCOMPARE(problem->text(),
+                 QStringLiteral("'Ellen' ist keine Längeneinheit: mm, cm, dm, m oder km"));
+        QCOMPARE(table->rowCount(), 0);
+        length->selectAll();
+        QTest::keyClicks(length, QStringLiteral("4600cm"));
+        QCOMPARE(table->rowCount(), 21);
+        QCOMPARE(table->item(dinosaurs, 3)->text(), QStringLiteral("45,780 m"));
+        rope->close();
     }
 };
 
