@@ -73,9 +73,9 @@ bool isOptionWord(std::string_view arg, bool afterFirstArgument) {
 }
 
 constexpr std::string_view kFlags[] = {"--batch", "--reverse", "--events", "--csv", "--only-own"};
-constexpr std::string_view kValueOptions[] = {"--model",       "--poster", "--paper",
-                                              "--events-file", "--title",  "--ics",
-                                              "--year",        "--rope",   "--cards"};
+constexpr std::string_view kValueOptions[] = {"--model", "--poster",    "--paper", "--events-file",
+                                              "--title", "--ics",       "--year",  "--rope",
+                                              "--cards", "--narration", "--from",  "--to"};
 
 bool contains(const auto& list, std::string_view word) {
     return std::find(std::begin(list), std::end(list), word) != std::end(list);
@@ -87,10 +87,13 @@ std::string combinationError(const std::set<std::string_view>& seen) {
     // --rope beside --cards gives the cards their place on the rope; alone it is the table.
     const bool ropeTable = has("--rope") && !has("--cards");
     if (int(has("--batch")) + int(has("--reverse")) + int(has("--events")) + int(has("--poster")) +
-            int(has("--ics")) + int(ropeTable) + int(has("--cards")) >
+            int(has("--ics")) + int(ropeTable) + int(has("--cards")) + int(has("--narration")) >
         1) {
-        return "Nur eine von --batch, --reverse, --events, --poster, --ics, --rope, --cards / only "
-               "one of them";
+        return "Nur eine von --batch, --reverse, --events, --poster, --ics, --rope, --cards, "
+               "--narration / only one of them";
+    }
+    if ((has("--from") || has("--to")) && !has("--narration")) {
+        return "--from und --to nur mit --narration / --from and --to only with --narration";
     }
     if (has("--paper") && !has("--poster") && !has("--cards")) {
         return "--paper nur mit --poster oder --cards / --paper only with --poster or --cards";
@@ -102,9 +105,10 @@ std::string combinationError(const std::set<std::string_view>& seen) {
         return "--title nur mit --poster oder --ics / --title only with --poster or --ics";
     }
     if (has("--events-file") && !has("--events") && !has("--poster") && !has("--ics") &&
-        !has("--rope") && !has("--cards")) {
-        return "--events-file nur mit --events, --poster, --ics, --rope oder --cards / "
-               "--events-file only with --events, --poster, --ics, --rope or --cards";
+        !has("--rope") && !has("--cards") && !has("--narration")) {
+        return "--events-file nur mit --events, --poster, --ics, --rope, --cards oder --narration "
+               "/ "
+               "--events-file only with --events, --poster, --ics, --rope, --cards or --narration";
     }
     if (has("--only-own") && !has("--events-file")) {
         return "--only-own braucht --events-file / --only-own needs --events-file";
@@ -183,8 +187,8 @@ ParsedArguments parseArguments(int argc, const char* const* argv) {
                 return result;
             }
             options.rope = reading.length;
-        } else if (name == "--events-file" && value.empty()) {
-            result.error = "--events-file braucht einen Wert / needs a value";
+        } else if ((name == "--events-file" || name == "--narration") && value.empty()) {
+            result.error = std::string(name) + " braucht einen Wert / needs a value";
             return result;
         } else {
             std::string& field = name == "--poster"        ? options.posterFile
@@ -192,6 +196,9 @@ ParsedArguments parseArguments(int argc, const char* const* argv) {
                                  : name == "--events-file" ? options.eventsFile
                                  : name == "--title"       ? options.title
                                  : name == "--cards"       ? options.cardsFile
+                                 : name == "--narration"   ? options.narrationFile
+                                 : name == "--from"        ? options.from
+                                 : name == "--to"          ? options.to
                                                            : options.icsFile;
             field = value;
         }
@@ -212,7 +219,7 @@ ParsedArguments parseArguments(int argc, const char* const* argv) {
         return result;
     }
     if (seen.contains("--batch") || seen.contains("--events") || seen.contains("--ics") ||
-        seen.contains("--rope")) {
+        seen.contains("--rope") || seen.contains("--narration")) {
         if (!positional.empty()) {
             result.error = "Keine weiteren Argumente erwartet / no further arguments expected";
             return result;
@@ -221,10 +228,11 @@ ParsedArguments parseArguments(int argc, const char* const* argv) {
             result.error = "--ics braucht einen Wert / needs a value";
             return result;
         }
-        result.action = seen.contains("--batch")    ? Action::Batch
-                        : seen.contains("--events") ? Action::Events
-                        : seen.contains("--rope")   ? Action::Rope
-                                                    : Action::Ics;
+        result.action = seen.contains("--batch")       ? Action::Batch
+                        : seen.contains("--events")    ? Action::Events
+                        : seen.contains("--rope")      ? Action::Rope
+                        : seen.contains("--narration") ? Action::Narration
+                                                       : Action::Ics;
         return result;
     }
     const bool reverse = seen.contains("--reverse");

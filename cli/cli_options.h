@@ -22,6 +22,8 @@ inline constexpr std::string_view kUsage =
     "  aeonarium-cli [--model 0|1] [EIGENE] [--title TEXT] --ics DATEI.ics [--year JJJJ]\n"
     "  aeonarium-cli [--model 0|1] [EIGENE] --rope LÄNGE [--csv]   (Zeitseil, z. B. 46m)\n"
     "  aeonarium-cli [--model 0|1] [EIGENE] --cards DATEI.pdf [--paper A4|A3] [--rope LÄNGE]\n"
+    "  aeonarium-cli [--model 0|1] [EIGENE] --narration DATEI [--from ZEITPUNKT] [--to ZEITPUNKT]\n"
+    "                (Sätze zum Vorlesen: DATEI.txt, mit espeak-ng auch DATEI.wav)\n"
     "  aeonarium-cli --help | --version\n"
     "ZEILE / ROW: billions|milliarden, millions|millionen, "
     "hundred-thousands|hunderttausend,\n"
@@ -32,6 +34,7 @@ inline constexpr std::string_view kUsage =
     "--reverse nennt das rundeste Alter, das auf diese Sekunde fällt, in der größten Einheit.\n"
     "EIGENE / OWN: --events-file LISTE.csv [--only-own]  eigene Ereignisse (CSV mit den Spalten\n"
     "             Ereignis;Alter;Einheit;Quelle); --events --csv schreibt eine Vorlage.\n"
+    "ZEITPUNKT: DATUM UHRZEIT des Modelljahres oder letzter-tag, letzte-stunde, letzte-minute\n"
     "Optionen dürfen vor oder nach den Argumenten stehen; -- beendet die Optionen.\n";
 
 enum class Action {
@@ -43,6 +46,7 @@ enum class Action {
     Ics,
     Rope,
     Cards,
+    Narration,
     Help,
     Version,
     UsageError
@@ -63,6 +67,9 @@ struct Options {
     std::optional<int> icsYear;      // the real year of the calendar, the current one if unset
     std::optional<RopeLength> rope;  // --rope: the table, or the cards' place on the rope
     std::string cardsFile;
+    std::string narrationFile;  // without .txt or .wav: both are written beside each other
+    std::string from;           // where the narration begins, empty for the first event
+    std::string to;             // and where it ends, empty for the end of the model year
 };
 
 struct ParsedArguments {

@@ -9,6 +9,7 @@
 #include "cli/error_text.h"
 #include "cli/events_table.h"
 #include "cli/ics_command.h"
+#include "cli/narration_command.h"
 #include "cli/output.h"
 #include "cli/output_file.h"
 #include "cli/own_events.h"
@@ -102,6 +103,11 @@ int run(int argc, char** argv) {
             if (!events) return EXIT_FAILURE;
             int qtArgc = 1;
             return aeon::cli::runCards(parsed.options, year, *events, qtArgc, argv);
+        }
+        case aeon::cli::Action::Narration: {
+            const auto events = aeon::cli::chosenEvents(parsed.options, year, std::cerr);
+            if (!events) return EXIT_FAILURE;
+            return aeon::cli::runNarration(parsed.options, year, *events, std::cerr);
         }
         case aeon::cli::Action::Ics: {
             if (refusedOutput(parsed.options)) return EXIT_FAILURE;

@@ -18,9 +18,14 @@ Extended yearsIn(AgeRow row, const Extended& age) {
 DatedEvent datedEvent(const ModelYear& year, std::string_view name, AgeRow row, const Extended& age,
                       std::string_view source, bool own) {
     const YearSecond second = year.secondOfAge(row, age);
-    return {std::string(name),   describeAge(yearsIn(row, age).toDouble().value, year.settings()),
-            std::string(source), second,
-            year.text(second),   own};
+    const double years = yearsIn(row, age).toDouble().value;
+    return {std::string(name),
+            describeAge(years, year.settings()),
+            std::string(source),
+            second,
+            year.text(second),
+            own,
+            years};
 }
 
 std::vector<DatedEvent> famousEventsIn(const ModelYear& year) {

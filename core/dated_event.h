@@ -21,6 +21,7 @@ struct DatedEvent {
     YearSecond second{0};
     std::string when;  // the conversion's text of `second`
     bool own = false;  // from the user's own list rather than the built-in table
+    double years = 0;  // the age in years, negative ahead: what the voice says
 };
 
 // An event whose age is given in a row's unit, as the window converts it. Raises the

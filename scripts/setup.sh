@@ -10,6 +10,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
   libboost-stacktrace-dev libxcb1-dev libcsv-dev libical-dev libqrencode-dev
+  libespeak-ng-dev espeak-ng-data
   fonts-wine fonts-dejavu-core fonts-dejavu-extra locales
   qt6-translations-l10n libc-l10n
 )
@@ -22,7 +23,7 @@ if [ "${1:-}" = "--for-tests" ]; then
     poppler-utils zbar-tools libxml2-utils python3-pyatspi at-spi2-core dbus-daemon dbus-x11
     weston mutter xwayland qt6-wayland qt6-gtk-platformtheme gnome-themes-extra
     python3-icalendar khal
-    faketime util-linux
+    faketime util-linux sox
     chromium firefox-esr fonts-noto-cjk
   )
   # The window's room, the locale mends and reading results back are tested under these

@@ -162,11 +162,11 @@ TEST(OwnEventsOptions, UsageErrors) {
         {{"--events", "--title", "x"},
          "--title nur mit --poster oder --ics / --title only with --poster or --ics"},
         {{"millions", "65", "--events-file", "l.csv"},
-         "--events-file nur mit --events, --poster, --ics, --rope oder --cards / --events-file "
-         "only with --events, --poster, --ics, --rope or --cards"},
+         "--events-file nur mit --events, --poster, --ics, --rope, --cards oder --narration / "
+         "--events-file only with --events, --poster, --ics, --rope, --cards or --narration"},
         {{"--events", "--ics", "k.ics"},
-         "Nur eine von --batch, --reverse, --events, --poster, --ics, --rope, --cards / only one "
-         "of them"},
+         "Nur eine von --batch, --reverse, --events, --poster, --ics, --rope, --cards, --narration "
+         "/ only one of them"},
         {{"--ics"}, "--ics braucht einen Wert / needs a value"},
         {{"millions", "65", "--frobnicate"}, "Unbekannte Option / unknown option: --frobnicate"},
     };
