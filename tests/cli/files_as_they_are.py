@@ -189,8 +189,10 @@ path = {folder}/khal/khal.db
                             capture_output=True, timeout=120).stdout.decode()
     check(listed.count("5000-12-30 06:43:59 Alpen") == 2, f"khal: {listed!r}")
 
-    # Streams: counted, not trusted for their size.
-    result = run(folder, "--events-file", "/dev/zero", "--events", limit_kib=1_000_000)
+    # Streams: counted, not trusted for their size; under a memory limit, unless a sanitizer's
+    # reserved address space rules one out.
+    limit = None if os.environ.get("AEONARIUM_SANITIZED") else 1_000_000
+    result = run(folder, "--events-file", "/dev/zero", "--events", limit_kib=limit)
     check(result.returncode == 1 and
           "/dev/zero: die Datei ist größer als 64 MiB" in result.stderr.decode(),
           f"/dev/zero: exit {result.returncode}: {result.stderr.decode()[:300]}")
