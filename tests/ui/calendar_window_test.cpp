@@ -46,6 +46,27 @@ class CalendarWindowTest : public QObject, public FormControls {
         QVERIFY(QTest::qWaitForWindowExposed(calendar()));
     }
     // The level bar's tab for a level, clicked with the mouse.
+    // Ctrl+`key` in the calendar opens the file dialog titled `title`; `path` is typed into its
+    // name box, then Enter. Whether that dialog came.
+    bool answersTheFileDialog(Qt::Key key, const QString& title, const QString& path) {
+        bool dialogSeen = false;
+        QTimer::singleShot(200, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr) return;
+            dialogSeen = dialog->windowTitle() == title;
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name == nullptr) {
+                dialog->close();
+                return;
+            }
+            name->selectAll();
+            QTest::keyClicks(name, path);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QTest::keyClick(calendar(), key, Qt::ControlModifier);
+        return dialogSeen;
+    }
+
     void clickLevel(Level level) {
         auto* bar = part<QTabBar>("levels");
         QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(static_cast<int>(level)).center());
@@ -251,23 +272,7 @@ class CalendarWindowTest : public QObject, public FormControls {
         openWithCtrlK(form.get());
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("kalender.pdf"));
-        bool dialogSeen = false;
-        QTimer::singleShot(200, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) return;
-            dialogSeen = dialog->windowTitle() == QStringLiteral("Speichern unter…");
-            // The file name typed into the dialog's name box, then Enter.
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (name == nullptr) {
-                dialog->close();
-                return;
-            }
-            name->selectAll();
-            QTest::keyClicks(name, pdf);
-            QTest::keyClick(name, Qt::Key_Return);
-        });
-        QTest::keyClick(calendar(), Qt::Key_S, Qt::ControlModifier);
-        QVERIFY(dialogSeen);
+        QVERIFY(answersTheFileDialog(Qt::Key_S, QStringLiteral("Speichern unter…"), pdf));
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.read(5) == "%PDF-");
@@ -279,22 +284,7 @@ class CalendarWindowTest : public QObject, public FormControls {
         openWithCtrlK(form.get());
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("karten.pdf"));
-        bool dialogSeen = false;
-        QTimer::singleShot(200, [&] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (dialog == nullptr) return;
-            dialogSeen = dialog->windowTitle() == QStringLiteral("Karten drucken");
-            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
-            if (name == nullptr) {
-                dialog->close();
-                return;
-            }
-            name->selectAll();
-            QTest::keyClicks(name, pdf);
-            QTest::keyClick(name, Qt::Key_Return);
-        });
-        QTest::keyClick(calendar(), Qt::Key_P, Qt::ControlModifier);
-        QVERIFY(dialogSeen);
+        QVERIFY(answersTheFileDialog(Qt::Key_P, QStringLiteral("Karten drucken"), pdf));
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
         QVERIFY(text.waitForFinished());
