@@ -13,6 +13,12 @@ namespace aeon {
 // Said beside the date of an event older than the model's span: its instant lies before
 // 1 January, outside the model year.
 inline constexpr std::string_view kBeforeModelYear = "vor Beginn des Modelljahres";
+// A date-time as a reader sees it alone, marked where it lies before the model year.
+inline std::string markedWhen(std::string_view when, bool beforeModelYear) {
+    std::string marked(when);
+    if (beforeModelYear) marked += " (" + std::string(kBeforeModelYear) + ')';
+    return marked;
+}
 
 struct DatedEvent {
     std::string name;

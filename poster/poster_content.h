@@ -32,7 +32,7 @@ inline const std::string kBeforeModelYear{aeon::kBeforeModelYear};
 // An event's date-time as a reader hears or sees it alone, marked where it lies before the model
 // year (on the poster the panel's heading says so).
 inline std::string markedWhen(const PosterEvent& event) {
-    return event.beforeYear ? event.when + " (" + kBeforeModelYear + ')' : event.when;
+    return aeon::markedWhen(event.when, event.beforeYear);
 }
 
 struct Segment {  // a cell of a time line, named inside it: a month, a day, an hour

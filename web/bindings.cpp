@@ -106,9 +106,7 @@ val PageYear::events(const OwnList& own, bool withBuiltIn) const {
             item.set("age", event.age);
             item.set("source", event.source);
             item.set("when", event.when);
-            item.set("shownWhen", event.second.beforeModelYear()
-                                      ? event.when + " (" + std::string(kBeforeModelYear) + ")"
-                                      : event.when);
+            item.set("shownWhen", markedWhen(event.when, event.second.beforeModelYear()));
             item.set("second", static_cast<double>(event.second.count()));
             item.set("beforeYear", event.second.beforeModelYear());
             item.set("own", event.own);
