@@ -11,18 +11,21 @@ targets=("$@")
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j2
-status=0
-for target in "${targets[@]}"; do
+# One target a core: each still runs its full time, the stage takes half as long.
+fuzz_one() {
+  local target=$1 work
   work=$(mktemp -d)
   cp -r "fuzz/corpus/$target/." "$work/"
-  echo "== $target: ${seconds}s"
   if ! build/fuzz/fuzz/"${target}_fuzz" -max_total_time="$seconds" -print_final_stats=1 \
       -artifact_prefix="build/fuzz/${target}-" "$work" 2>"build/fuzz/${target}.log"; then
     echo "FAILED: $target (see build/fuzz/${target}.log and the crash artifact)"
     tail -40 "build/fuzz/${target}.log"
-    status=1
+    rm -rf "$work"
+    return 1
   fi
-  grep -E "stat::number_of_executed_units|Done [0-9]+ runs" "build/fuzz/${target}.log" | tail -2
+  echo "== $target: ${seconds}s, $(grep -E "Done [0-9]+ runs" "build/fuzz/${target}.log" | tail -1)"
   rm -rf "$work"
-done
-exit "$status"
+}
+export -f fuzz_one
+export seconds
+printf '%s\n' "${targets[@]}" | xargs -P 2 -I {} bash -c 'fuzz_one "$1"' _ {}

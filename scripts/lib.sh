@@ -22,7 +22,9 @@ install_missing() {
 # $passed / $failed, as check does for one check.
 stage() {
   echo "===== $1"
+  local started=$SECONDS
   if "${@:2}"; then passed=$((passed + 1)); else failed=$((failed + 1)); echo "===== FAILED: $1"; fi
+  echo "===== $((SECONDS - started)) s: $1"
 }
 
 # median: the median of the numbers on stdin, one a line.
