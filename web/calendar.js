@@ -13,6 +13,7 @@ export function wireCalendar(core, parts, { year, ownList, announce }) {
   let picture = null;
   let measured = null;
   let current = -1;      // the event told last
+  let laidWidth = -1;    // the view's width at the last layout
 
   const describe = (event) =>
     `${event.name}: ${event.age}, ${event.markedWhen}${event.source ? `. Quelle: ${event.source}` : ""}`;
@@ -33,7 +34,8 @@ export function wireCalendar(core, parts, { year, ownList, announce }) {
 
   // A new layout at the view's size: after a change of level, span, region, list or width.
   function refresh() {
-    const width = Math.max(320, Math.floor(view.clientWidth));
+    laidWidth = view.clientWidth;
+    const width = Math.max(320, Math.floor(laidWidth));
     const height = Math.round(Math.min(620, Math.max(380, width * 0.56)));
     const made = lay({ level, width, height });
     if (!made) return;
@@ -202,6 +204,9 @@ export function wireCalendar(core, parts, { year, ownList, announce }) {
 
   let resizeTimer = 0;
   new ResizeObserver(() => {
+    // Only a new width needs a new layout: the height follows from it, and the observer also
+    // reports the first sight of the view, already laid out.
+    if (view.clientWidth === laidWidth) return;
     clearTimeout(resizeTimer);
     resizeTimer = setTimeout(refresh, 150);
   }).observe(view);

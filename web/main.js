@@ -74,12 +74,12 @@ async function start() {
   };
   modelSelect.addEventListener("change", changeYear);
   regionSelect.addEventListener("change", changeYear);
-  refreshEvents();
 
   $("version").textContent = `Version ${core.version()}`;
   $("loading").remove();
   for (const id of ["converter", "reverse", "events", "calendar"]) $(id).hidden = false;
-  refreshCalendar();
+  // Shown first, so that the calendar is laid out once, at the width it is seen at.
+  refreshEvents();
   document.body.dataset.ready = "true";
   performance.mark("aeonarium-ready");  // when the form can be used: what the benchmark reads
 }
