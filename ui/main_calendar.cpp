@@ -59,7 +59,8 @@ void TMainForm::attachCalendar() {
     connect(ui_->ComboBox1, &QComboBox::currentIndexChanged, this, [this](int index) {
         aeon::ui::guardedRun([&] {
             if (calendar_ && index >= 0) {
-                calendar_->setModelYear(aeon::ModelYear(index, aeon::currentRegionalSettings()));
+                calendar_->setModelYear(
+                    aeon::ModelYear(aeon::spanAt(index), aeon::currentRegionalSettings()));
             }
         });
     });
@@ -72,8 +73,9 @@ void TMainForm::showCalendar() {
         aeon::ui::openBeside(*calendar_, *this);
     }
     const int selected = ui_->ComboBox1->currentIndex();
-    if (calendar_->modelYear().index() != aeon::yearModelIndex(selected)) {
-        calendar_->setModelYear(aeon::ModelYear(selected, aeon::currentRegionalSettings()));
+    if (calendar_->modelYear().span() != aeon::spanAt(selected)) {
+        calendar_->setModelYear(
+            aeon::ModelYear(aeon::spanAt(selected), aeon::currentRegionalSettings()));
     }
     calendar_->show();
     calendar_->raise();

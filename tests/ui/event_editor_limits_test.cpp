@@ -57,8 +57,8 @@ class EventEditorLimitsTest : public QObject {
 
   private slots:
     void init() {
-        editor =
-            std::make_unique<EventEditor>(aeon::ModelYear(0, aeon::RegionalSettings::german()));
+        editor = std::make_unique<EventEditor>(
+            aeon::ModelYear(aeon::Span::Universe, aeon::RegionalSettings::german()));
         editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
     }
