@@ -246,6 +246,29 @@ class OwnEventsTest : public QObject, public FormControls {
         QCOMPARE(placedSince(), 2 * kRows + 1);
     }
 
+    // A settings change announced to the application reaches every open window.
+    void aSettingsChangeReachesTheCalendarAndTheEditor() {
+        openWithCtrlO(writeFile(dir, "klasse.csv", kClassList));
+        openEditor();
+        QCOMPARE(cell(0, aeon::ui::kInstantColumn), QStringLiteral("29.12.2016 06:43:59"));
+        const aeon::RegionalSettings other = aeon::RegionalSettings::fallback();
+        const QString shown = QString::fromStdString(
+            aeon::ModelYear(aeon::Span::Universe, other).convert(aeon::AgeRow::Millions, "65"));
+        QVERIFY(shown != QStringLiteral("29.12.2016 06:43:59"));
+        // What the application does when the system announces new settings: reads them.
+        aeon::setCurrentRegionalSettings(other);
+        QCoreApplication::postEvent(qApp, new QEvent(QEvent::LocaleChange));
+        QTRY_COMPARE(cell(0, aeon::ui::kInstantColumn), shown);
+        auto* levels = part<QTabBar>("levels");
+        QTest::mouseClick(levels, Qt::LeftButton, {}, levels->tabRect(1).center());
+        QVERIFY(!part<QListWidget>("events")
+                     ->findItems(QStringLiteral("Entstehung der Alpen (eigenes Ereignis), vor 65 "
+                                                "Millionen Jahren, ") +
+                                     shown,
+                                 Qt::MatchExactly)
+                     .isEmpty());
+    }
+
     void aBadFileIsNotLoadedAndItsLinesAreNamed() {
         openWithCtrlO(writeFile(dir, "gut.csv", kClassList));
         QString message;
