@@ -227,7 +227,13 @@ void EventEditor::removeCurrentRows() {
         rows.insert(index.row());
     }
     if (rows.empty() && table_->currentIndex().isValid()) rows.insert(table_->currentIndex().row());
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) model_->removeRows(*row, 1);
+    // From the bottom, each run of adjacent rows at once.
+    for (auto row = rows.rbegin(); row != rows.rend();) {
+        const int last = *row;
+        int first = last;
+        while (++row != rows.rend() && *row == first - 1) first = *row;
+        model_->removeRows(first, last - first + 1);
+    }
 }
 
 bool EventEditor::save() {

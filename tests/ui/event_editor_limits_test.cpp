@@ -138,6 +138,28 @@ class EventEditorLimitsTest : public QObject {
         QCOMPARE(rowCount(), 1);
     }
 
+    void deleteRemovesEverySelectedRow() {
+        editor->setList({{"A", "1", AgeRow::Years, ""},
+                         {"B", "2", AgeRow::Years, ""},
+                         {"C", "3", AgeRow::Years, ""},
+                         {"D", "4", AgeRow::Years, ""},
+                         {"E", "5", AgeRow::Years, ""}},
+                        {});
+        for (const int row : {0, 1, 3}) {
+            table()->selectionModel()->select(
+                table()->model()->index(row, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        editor->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), editor.get());
+        table()->setFocus();
+        QTest::keyClick(table(), Qt::Key_Delete);
+        QCOMPARE(rowCount(), 2);
+        QCOMPARE(cell(0, aeon::ui::kNameColumn), QStringLiteral("C"));
+        QCOMPARE(cell(1, aeon::ui::kNameColumn), QStringLiteral("E"));
+        QVERIFY(editor->isModified());
+    }
+
     void aCellsTextGoesIntoTheSelectedCell() {
         editor->setList({{"Alpen", "1", AgeRow::Millions, ""}}, {});
         table()->setCurrentIndex(table()->model()->index(0, aeon::ui::kAgeColumn));
