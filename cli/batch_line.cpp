@@ -39,7 +39,7 @@ std::string errorLine(std::string_view kind, std::string_view message) {
 }  // namespace
 
 BatchYears batchYears(const RegionalSettings& settings) {
-    return {ModelYear(0, settings), ModelYear(1, settings)};
+    return {ModelYear(Span::Universe, settings), ModelYear(Span::SolarSystem, settings)};
 }
 
 std::string convertBatchLine(std::string_view line, const BatchYears& years) {
@@ -57,7 +57,7 @@ std::string convertBatchLine(std::string_view line, const BatchYears& years) {
     const auto row = ageRowNamed(rowField);
     if (!row) return errorLine("Usage", "Unbekannte Zeile: " + std::string(rowField));
     try {
-        const ModelYear& year = years[static_cast<std::size_t>(yearModelIndex(*model))];
+        const ModelYear& year = years[static_cast<std::size_t>(selectorIndex(*model))];
         return "OK\t" + escapeField(year.convert(*row, text));
     } catch (const ConversionError& error) {
         return errorLine(error.kindName(), error.what());

@@ -17,9 +17,9 @@ std::string usageErrorLine(std::string_view error) {
     return std::string(error) + " (Hilfe / help: aeonarium-cli --help)";
 }
 
-std::optional<int> parseModel(std::string_view text) {
-    if (text == "0") return 0;
-    if (text == "1") return 1;
+std::optional<Span> parseModel(std::string_view text) {
+    if (text == "0") return Span::Universe;
+    if (text == "1") return Span::SolarSystem;
     return std::nullopt;
 }
 

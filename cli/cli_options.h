@@ -53,7 +53,7 @@ enum class Action {
 };
 
 struct Options {
-    int model = 0;
+    Span model = Span::Universe;
     AgeRow row = AgeRow::Billions;
     std::string age;       // the age to convert
     std::string dateTime;  // for --reverse: the date and time to read back
@@ -83,6 +83,7 @@ ParsedArguments parseArguments(int argc, const char* const* argv);
 // The one line a usage error prints: what was wrong, and where the help is.
 std::string usageErrorLine(std::string_view error);
 
-std::optional<int> parseModel(std::string_view text);
+// "0" or "1", the spans in the selector's order; nothing for any other text.
+std::optional<Span> parseModel(std::string_view text);
 
 }  // namespace aeon::cli

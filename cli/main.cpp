@@ -68,10 +68,8 @@ int run(int argc, char** argv) {
         case aeon::cli::Action::Convert:
             return answer([&] { return year.convert(parsed.options.row, parsed.options.age); });
         case aeon::cli::Action::Reverse:
-            return answer([&] {
-                return aeon::readableAge(year.agesAt(year.secondOfText(parsed.options.dateTime)),
-                                         year.settings());
-            });
+            return answer(
+                [&] { return year.readableAgeAt(year.secondOfText(parsed.options.dateTime)); });
         case aeon::cli::Action::Events: {
             if (parsed.options.csv)
                 return aeon::cli::writeEventsCsv(parsed.options, std::cout, std::cerr);

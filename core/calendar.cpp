@@ -2,9 +2,6 @@
 #include "core/calendar.h"
 
 namespace aeon {
-namespace {
-constexpr std::int64_t kDaysFrom1970To1899Dec30 = 25569;
-}
 
 bool isLeapYear(int year) {
     return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
@@ -18,16 +15,6 @@ int daysInMonth(int year, int month) {
 bool CivilDate::ok() const {
     return year >= kFirstYear && year <= kLastYear && month >= 1 && month <= 12 && day >= 1 &&
            day <= daysInMonth(year, month);
-}
-
-std::int64_t dayNumber(const CivilDate& date) {
-    const std::int64_t y = date.year - (date.month <= 2 ? 1 : 0);
-    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const std::int64_t yearOfEra = y - era * 400;
-    const std::int64_t monthFromMarch = (date.month + 9) % 12;
-    const std::int64_t dayOfYear = (153 * monthFromMarch + 2) / 5 + date.day - 1;
-    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468 + kDaysFrom1970To1899Dec30;
 }
 
 CivilDate civilDate(std::int64_t number) {

@@ -38,8 +38,20 @@ inline std::optional<int> hourOn24HourClock(int hour12, bool afternoon) {
 bool isLeapYear(int year);
 int daysInMonth(int year, int month);
 
-// Day 0 is 30 December 1899; 1 January 2016 is day 42,370.
-std::int64_t dayNumber(const CivilDate& date);
+// 1 January 1970, where the civil-calendar algorithms count from, is day 25,569.
+inline constexpr std::int64_t kDaysFrom1970To1899Dec30 = 25569;
+
+// Day 0 is 30 December 1899; 1 January 2016 is day 42,370. Constant, so that a fixed date's day
+// is derived where it is needed rather than typed.
+constexpr std::int64_t dayNumber(const CivilDate& date) {
+    const std::int64_t y = date.year - (date.month <= 2 ? 1 : 0);
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const std::int64_t yearOfEra = y - era * 400;
+    const std::int64_t monthFromMarch = (date.month + 9) % 12;
+    const std::int64_t dayOfYear = (153 * monthFromMarch + 2) / 5 + date.day - 1;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * 146097 + dayOfEra - 719468 + kDaysFrom1970To1899Dec30;
+}
 CivilDate civilDate(std::int64_t dayNumber);
 
 // A date-time value's fraction of a day resolves to the millisecond.

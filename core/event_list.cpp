@@ -125,23 +125,33 @@ std::vector<EventEntry> builtInEventEntries() {
     return entries;
 }
 
+DatedEvent ownDatedEvent(const ModelYear& year, const EventEntry& entry) {
+    return datedEvent(year, neutralised(entry.name), entry.row, eventAge(entry),
+                      neutralised(entry.source), true);
+}
+
+std::vector<DatedEvent> inTimeOrder(std::vector<DatedEvent> builtIn,
+                                    const std::vector<DatedEvent>& own) {
+    builtIn.insert(builtIn.end(), own.begin(), own.end());
+    std::stable_sort(builtIn.begin(), builtIn.end(),
+                     [](const DatedEvent& a, const DatedEvent& b) { return a.second < b.second; });
+    return builtIn;
+}
+
 std::vector<DatedEvent> datedEvents(const ModelYear& year, const std::vector<EventEntry>& own,
                                     bool withBuiltIn) {
-    std::vector<DatedEvent> events = withBuiltIn ? famousEventsIn(year) : std::vector<DatedEvent>{};
-    events.reserve(events.size() + own.size());
+    std::vector<DatedEvent> placed;
+    placed.reserve(own.size());
     for (const EventEntry& entry : own) {
         try {
-            events.push_back(datedEvent(year, neutralised(entry.name), entry.row, eventAge(entry),
-                                        neutralised(entry.source), true));
+            placed.push_back(ownDatedEvent(year, entry));
         } catch (const ConversionError& error) {
             throw EConvertError("Ereignis " + quotedEntry(neutralised(entry.name)) + " (" +
                                 quotedEntry(entry.age) + " " + std::string(unitWord(entry.row)) +
                                 "): " + error.what());
         }
     }
-    std::stable_sort(events.begin(), events.end(),
-                     [](const DatedEvent& a, const DatedEvent& b) { return a.second < b.second; });
-    return events;
+    return inTimeOrder(withBuiltIn ? famousEventsIn(year) : std::vector<DatedEvent>{}, placed);
 }
 
 std::string moreProblemsLine(std::size_t total) {

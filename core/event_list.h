@@ -76,9 +76,14 @@ std::string_view unitWord(AgeRow row);
 // The built-in events as list rows (ages in years, so that they fall on the same seconds).
 std::vector<EventEntry> builtInEventEntries();
 
-// Built-in (when asked) and own events (own = true), in time order, the built-in first at the same
-// second. Names and sources are neutralised for display. Raises the conversion's errors, naming
-// the own event that caused them.
+// One row of an own list placed in the model year (own = true), its name and source neutralised
+// for display: the one recipe of every front end. Raises the conversion's errors as they are.
+DatedEvent ownDatedEvent(const ModelYear& year, const EventEntry& entry);
+// Built-in and own events in time order, the built-in first at the same second.
+std::vector<DatedEvent> inTimeOrder(std::vector<DatedEvent> builtIn,
+                                    const std::vector<DatedEvent>& own);
+// Built-in (when asked) and own events, placed and in time order. Raises the conversion's
+// errors, naming the own event that caused them.
 std::vector<DatedEvent> datedEvents(const ModelYear& year, const std::vector<EventEntry>& own,
                                     bool withBuiltIn);
 

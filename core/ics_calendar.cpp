@@ -94,8 +94,8 @@ IcsCalendar icsCalendar(const ModelYear& year, const std::vector<DatedEvent>& ev
                                      " liegt vor Beginn des Modelljahres (" + event.when + ")");
             continue;
         }
-        const std::int64_t days = event.second.count() / kSecondsPerDay;
-        const std::int64_t rest = event.second.count() % kSecondsPerDay;
+        const std::int64_t days = event.second.wholeDays();
+        const std::int64_t rest = event.second.secondOfDay();
         if (days > 9999 * 366) {
             result.leftOut.push_back("Nicht im Kalender: " + quotedEntry(event.name) +
                                      " liegt nach dem Jahr 9999 (" + event.when + ")");
@@ -112,7 +112,7 @@ IcsCalendar icsCalendar(const ModelYear& year, const std::vector<DatedEvent>& ev
             continue;
         }
         icalcomponent* entry = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-        const std::string uid = uidOf(year.index(), scope, event.name, occurrence);
+        const std::string uid = uidOf(selectorIndex(year.span()), scope, event.name, occurrence);
         icalcomponent_add_property(entry, icalproperty_new_uid(uid.c_str()));
         icalcomponent_add_property(entry, icalproperty_new_dtstamp(stamp));
         icalcomponent_add_property(entry, startProperty(start));

@@ -8,16 +8,8 @@
 
 namespace aeon {
 
-double YearSecond::instant() const {
-    return yearSecondToInstant(count_);
-}
-
-std::string YearSecond::text(const RegionalSettings& settings) const {
-    return YearSecondToDateText(count_, settings);
-}
-
-ModelYear::ModelYear(std::int32_t modelIndex, RegionalSettings settings)
-    : index_(yearModelIndex(modelIndex)), settings_(std::move(settings)) {}
+ModelYear::ModelYear(Span span, RegionalSettings settings)
+    : span_(span), settings_(std::move(settings)) {}
 
 YearSecond ModelYear::secondOfAge(AgeRow row, const Extended& age) const {
     return YearSecond(ageToYearSecond(model(), row, age));
@@ -33,11 +25,15 @@ std::string ModelYear::convert(AgeRow row, std::string_view ageText) const {
 
 YearSecond ModelYear::secondOfText(std::string_view dateTimeText) const {
     const DateTimeSeconds at = textToDateTimeSeconds(dateTimeText, settings_, kModelCalendarYear);
-    return YearSecond((at.day - kCalendarStartDay) * kSecondsPerDay + at.secondOfDay);
+    return YearSecond::at(at.day, at.secondOfDay);
 }
 
 AgeInterval ModelYear::agesAt(YearSecond second) const {
     return agesForYearSecond(model(), second.count());
+}
+
+std::string ModelYear::readableAgeAt(YearSecond second) const {
+    return readableAge(agesAt(second), settings_);
 }
 
 }  // namespace aeon

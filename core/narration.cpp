@@ -10,11 +10,10 @@ namespace aeon {
 
 std::string spokenInstant(YearSecond second) {
     if (second.beforeModelYear()) return "Vor Beginn des Modelljahres";
-    const std::int64_t count = second.count();
-    const CivilDate date = civilDate(kCalendarStartDay + count / kSecondsPerDay);
-    const int ofDay = static_cast<int>(count % kSecondsPerDay);
+    const CivilDate date = civilDate(second.day());
+    const auto ofDay = static_cast<int>(second.secondOfDay());
     const TimeOfDay time{ofDay / 3600, ofDay / 60 % 60, ofDay % 60};
-    const bool lastHour = count >= kSecondsInModelYear - 3600;
+    const bool lastHour = second.count() >= kSecondsInModelYear - 3600;
     return sentenceStart(spokenDate(date)) + ", " + spokenTime(time, lastHour);
 }
 

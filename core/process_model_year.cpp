@@ -9,9 +9,9 @@
 namespace aeon {
 namespace {
 
-// Model 0 under the fall-back settings until start-up loads the locale.
+// The universe's span under the fall-back settings until start-up loads the locale.
 ModelYear& processYear() {
-    static ModelYear year(0, RegionalSettings::fallback());
+    static ModelYear year(Span::Universe, RegionalSettings::fallback());
     return year;
 }
 
@@ -23,7 +23,7 @@ const ModelYear& currentModelYear() {
 
 void SelectYearModel(std::int32_t index) {
     ModelYear& year = processYear();
-    year = ModelYear(index, year.settings());
+    year = ModelYear(spanAt(index), year.settings());
 }
 
 const YearModel& currentYearModel() {
@@ -36,7 +36,7 @@ const RegionalSettings& currentRegionalSettings() {
 
 void setCurrentRegionalSettings(RegionalSettings settings) {
     ModelYear& year = processYear();
-    year = ModelYear(year.index(), std::move(settings));
+    year = ModelYear(year.span(), std::move(settings));
 }
 
 std::string ConvertAge(AgeRow row, std::string_view text) {

@@ -2,19 +2,11 @@
 #include "core/year_model.h"
 
 #include "core/ascii.h"
-#include "core/calendar.h"
-#include "core/date_format.h"
 #include "core/errors.h"
 #include "core/extended.h"
 #include "core/number_text.h"
 
 namespace aeon {
-namespace {
-
-constexpr std::int64_t kFirstSecond = (kFirstDayNumber - kCalendarStartDay) * kSecondsPerDay;
-constexpr std::int64_t kLastSecond = (kLastDayNumber - kCalendarStartDay + 1) * kSecondsPerDay - 1;
-
-}  // namespace
 
 const AgeRowInfo& ageRowInfo(AgeRow row) {
     return kAgeRows[static_cast<std::size_t>(row)];
@@ -30,12 +22,12 @@ std::optional<AgeRow> ageRowNamed(std::string_view name) {
     return std::nullopt;
 }
 
-std::int32_t yearModelIndex(std::int32_t index) {
-    return index == 0 ? 0 : 1;
+Span spanAt(std::int32_t index) {
+    return index == 0 ? Span::Universe : Span::SolarSystem;
 }
 
-const YearModelInfo& yearModelInfo(std::int32_t index) {
-    return kYearModels[static_cast<std::size_t>(yearModelIndex(index))];
+const YearModelInfo& yearModelInfo(Span span) {
+    return kYearModels[static_cast<std::size_t>(selectorIndex(span))];
 }
 
 YearSecondResult tryAgeToYearSecond(const YearModel& model, AgeRow row, const Extended& age) {
@@ -85,20 +77,8 @@ std::string ElapsedToDateText(const YearModel& model, double elapsed,
     return YearSecondToDateText(elapsedToYearSecond(model, elapsed), settings);
 }
 
-double yearSecondToInstant(std::int64_t second) {
-    // Instants beyond the calendar's years 1..9999 cannot be shown.
-    if (second < kFirstSecond || second > kLastSecond) throw EInvalidOp();
-    const std::int64_t days = second / kSecondsPerDay;
-    const Extended fraction = Extended::fromInt(second) / Extended::fromInt(kSecondsPerDay);
-    const double part = (fraction - fraction.truncated()).toDouble().value;
-    return ((Extended::fromDouble(kCalendarStart) + Extended::fromInt(days)) +
-            Extended::fromDouble(part))
-        .toDouble()
-        .value;
-}
-
 std::string YearSecondToDateText(std::int64_t second, const RegionalSettings& settings) {
-    return DateTimeToText(yearSecondToInstant(second), settings);
+    return YearSecond(second).text(settings);
 }
 
 }  // namespace aeon

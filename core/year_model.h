@@ -9,6 +9,7 @@
 
 #include "core/extended.h"
 #include "core/regional_settings.h"
+#include "core/year_second.h"
 
 namespace aeon {
 
@@ -22,16 +23,25 @@ struct YearModelInfo {
     YearModel model;
 };
 
-// Index 0 and 1, in the order of the window's model selector: the cosmological year, then the
-// cosmic year.
+// The spans a model year compresses, in the order of the window's selector: the age of the
+// universe (the cosmological year), then that of the solar system (the cosmic year).
+enum class Span { Universe, SolarSystem };
+
+// The span at an index of the selector, the command line or the page: 0 is the universe's, every
+// other index the solar system's.
+Span spanAt(std::int32_t index);
+// Its place in the selector, 0 or 1: what the selector shows it at and what names it in a file.
+constexpr std::int32_t selectorIndex(Span span) {
+    return static_cast<std::int32_t>(span);
+}
+
+// In the order of Span.
 inline constexpr std::array<YearModelInfo, 2> kYearModels = {{
     {"Kosmologisches Jahr (13,798 Mrd. Jahre)", {4.354e17, 13.798}},
     {"Kosmisches Jahr (4.4568 Mrd. Jahre)", {1.405e17, 4.4568}},
 }};
 
-// The model at a selector index: 0 is the cosmological year, every other index the cosmic one.
-std::int32_t yearModelIndex(std::int32_t index);  // 0 or 1
-const YearModelInfo& yearModelInfo(std::int32_t index);
+const YearModelInfo& yearModelInfo(Span span);
 
 enum class AgeRow { Billions, Millions, HundredThousands, Thousands, Hundreds, Years };
 
@@ -61,17 +71,6 @@ std::optional<AgeRow> ageRowNamed(std::string_view name);
 void SelectYearModel(std::int32_t index);
 const YearModel& currentYearModel();
 
-// 1 January 2016, 00:00:00: its day number and as a date-time value.
-inline constexpr std::int64_t kCalendarStartDay = 42'370;
-// The calendar year of the model year: a date read back without a year lies in it, and a
-// two-digit year is the one nearest to it.
-inline constexpr int kModelCalendarYear = 2016;
-inline constexpr double kCalendarStart = static_cast<double>(kCalendarStartDay);
-inline constexpr std::int64_t kSecondsPerDay = 86'400;
-// The model year has 365 days, whatever the calendar year: it ends at midnight before 31.12.2016.
-inline constexpr std::int64_t kDaysInModelYear = 365;
-inline constexpr std::int64_t kSecondsInModelYear = kDaysInModelYear * kSecondsPerDay;
-
 // The conversion, as pure functions of model and settings. Raise EConvertError, EOverflow or
 // EInvalidOp (an instant outside the years 1 to 9999 is an invalid operation too).
 std::string ConvertAge(const YearModel& model, AgeRow row, std::string_view text,
@@ -79,11 +78,8 @@ std::string ConvertAge(const YearModel& model, AgeRow row, std::string_view text
 std::string ElapsedToDateText(const YearModel& model, double elapsed,
                               const RegionalSettings& settings);
 std::string YearSecondToDateText(std::int64_t second, const RegionalSettings& settings);
-// The date-time value of a second of the year: start, whole days, then the day's fraction, each
-// sum stored as a double. Raises EInvalidOp outside the years 1 to 9999.
-double yearSecondToInstant(std::int64_t second);
 
-// The arithmetic alone: the second of the model year (counted from kCalendarStart) at which an
+// The arithmetic alone: the second of the model year (counted from 1 January) at which an
 // age in the row's unit, or an elapsed time in seconds, falls. The try forms report a fault as a
 // value, for callers that probe ages freely (the reverse conversion); the others raise it as
 // EOverflow or EInvalidOp.

@@ -11,7 +11,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 3) return 0;
-    const aeon::YearModel& model = aeon::yearModelInfo(data[0]).model;
+    const aeon::YearModel& model = aeon::yearModelInfo(aeon::spanAt(data[0])).model;
     const aeon::AgeRow row = aeon::kAgeRows[data[1] % aeon::kAgeRows.size()].row;
     const aeon::RegionalSettings settings = aeon::fuzz::settingsFor(data[2]);
     const std::string text(reinterpret_cast<const char*>(data + 3), size - 3);

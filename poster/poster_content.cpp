@@ -17,7 +17,6 @@
 namespace aeon::poster {
 namespace {
 
-constexpr int kYear = 2016;
 constexpr std::int64_t kMinute = 60;
 constexpr std::int64_t kHour = 3'600;
 constexpr std::int64_t kDay = kSecondsPerDay;
@@ -56,7 +55,7 @@ std::string formatted(const std::string& pattern, std::int64_t second,
 }
 
 std::int64_t monthStart(int month) {
-    return (dayNumber({kYear, month, 1}) - kCalendarStartDay) * kDay;
+    return YearSecond::at(dayNumber({kModelCalendarYear, month, 1})).count();
 }
 
 // Three significant digits in the largest fitting unit: "37,8 Millionen Jahre".
@@ -104,8 +103,8 @@ std::int64_t lastMinutesNeeded(const std::vector<PosterEvent>& events) {
     constexpr std::int64_t kChoices[] = {1, 2, 5, 10};
     std::int64_t earliest = kSecondsInModelYear;
     for (const PosterEvent& event : events) {
-        if (!event.beforeYear && event.second >= kSecondsInModelYear - 10 * kMinute) {
-            earliest = std::min(earliest, event.second);
+        if (!event.beforeYear() && event.second.count() >= kSecondsInModelYear - 10 * kMinute) {
+            earliest = std::min(earliest, event.second.count());
         }
     }
     for (const std::int64_t minutes : kChoices) {
@@ -196,8 +195,7 @@ PosterContent posterContent(const ModelYear& year, const std::vector<DatedEvent>
         event.age = q(dated.age);
         event.when = q(dated.when);
         event.source = q(dated.source);
-        event.second = dated.second.count();
-        event.beforeYear = dated.second.beforeModelYear();
+        event.second = dated.second;
         event.own = dated.own;
         content.events.push_back(event);
     }
@@ -205,9 +203,9 @@ PosterContent posterContent(const ModelYear& year, const std::vector<DatedEvent>
     content.lines = {yearLine(settings), decemberLine(), lastDayLine(settings),
                      lastMinutesLine(lastMinutesNeeded(content.events), settings)};
     for (PosterEvent& event : content.events) {
-        if (event.beforeYear) continue;
+        if (event.beforeYear()) continue;
         for (const TimeLine& line : content.lines) {
-            if (event.second >= line.from && event.second < line.to) event.level = line.level;
+            if (line.holds(event.second)) event.level = line.level;
         }
     }
     return content;

@@ -18,13 +18,13 @@ inline constexpr std::size_t kLevelCount = 4;
 // Every text in UTF-8.
 struct PosterEvent {
     std::string name;
-    std::string age;          // as the events table writes it: "vor 66 Millionen Jahren"
-    std::string when;         // the conversion's date-time text, as the events table has it
-    std::string source;       // short citation of the age
-    std::int64_t second = 0;  // second of the model year; negative before it begins
-    bool beforeYear = false;
+    std::string age;     // as the events table writes it: "vor 66 Millionen Jahren"
+    std::string when;    // the conversion's date-time text, as the events table has it
+    std::string source;  // short citation of the age
+    YearSecond second{0};
     bool own = false;           // from the user's list: its name may be of any length
     Level level = Level::Year;  // the finest time line that holds it: where its label goes
+    bool beforeYear() const { return second.beforeModelYear(); }
 };
 
 inline const std::string kBeforeModelYear{aeon::kBeforeModelYear};
@@ -32,7 +32,7 @@ inline const std::string kBeforeModelYear{aeon::kBeforeModelYear};
 // An event's date-time as a reader hears or sees it alone, marked where it lies before the model
 // year (on the poster the panel's heading says so).
 inline std::string markedWhen(const PosterEvent& event) {
-    return aeon::markedWhen(event.when, event.beforeYear);
+    return aeon::markedWhen(event.when, event.beforeYear());
 }
 
 struct Segment {  // a cell of a time line, named inside it: a month, a day, an hour
@@ -46,6 +46,7 @@ struct TimeLine {
     std::string tabTitle;           // short name for the window's level bar
     std::int64_t from, to;          // seconds of the model year, [from, to)
     std::vector<Segment> segments;  // back to back from `from` to `to`
+    bool holds(YearSecond second) const { return second.count() >= from && second.count() < to; }
 };
 
 struct PosterContent {

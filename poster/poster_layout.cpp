@@ -289,9 +289,10 @@ LineEvents lineEvents(const LayoutContext& c, Level level, double x0, double x1)
     const TimeLine& timeLine = c.content.lines[static_cast<std::size_t>(level)];
     for (std::size_t i = 0; i < c.content.events.size(); ++i) {
         const PosterEvent& event = c.content.events[i];
-        if (event.beforeYear || event.level != level) continue;
+        if (event.beforeYear() || event.level != level) continue;
         line.events.push_back(i);
-        line.anchors.push_back(x0 + (x1 - x0) * static_cast<double>(event.second - timeLine.from) /
+        line.anchors.push_back(x0 + (x1 - x0) *
+                                        static_cast<double>(event.second.count() - timeLine.from) /
                                         static_cast<double>(timeLine.to - timeLine.from));
         line.widths.push_back(labelSize(c, i).width);
     }
@@ -394,7 +395,7 @@ void planEarlyPanel(LayoutContext& c) {
     const bool yearShown = std::find(c.shown.begin(), c.shown.end(), Level::Year) != c.shown.end();
     std::vector<std::size_t> early;
     for (std::size_t i = 0; i < c.content.events.size(); ++i) {
-        if (yearShown && c.content.events[i].beforeYear) early.push_back(i);
+        if (yearShown && c.content.events[i].beforeYear()) early.push_back(i);
     }
     if (early.empty()) return;
     const TextExtent heading = c.measure(TextRole::PanelHeading, kBeforeModelYear);

@@ -26,11 +26,11 @@ std::vector<CellBorder> cellBorders(const LineLayout& line, const TimeLine& time
 std::vector<double> finerEventMarks(const LineLayout& line, const PosterContent& content) {
     std::vector<double> marks;
     for (const PosterEvent& event : content.events) {
-        if (event.beforeYear || event.level == line.level || event.second < line.from ||
-            event.second >= line.to) {
+        if (event.beforeYear() || event.level == line.level || event.second.count() < line.from ||
+            event.second.count() >= line.to) {
             continue;
         }
-        marks.push_back(line.xOf(event.second));
+        marks.push_back(line.xOf(event.second.count()));
     }
     return marks;
 }

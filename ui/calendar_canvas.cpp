@@ -39,8 +39,8 @@ std::vector<std::size_t> CalendarCanvas::shownEvents() const {
     for (const auto& label : layout_.labels) shown.emplace_back(label.box.left(), label.event);
     // The panel of events before the year comes first, then the line from left to right.
     std::stable_sort(shown.begin(), shown.end(), [this](const auto& a, const auto& b) {
-        const bool aEarly = content_.events[a.second].beforeYear;
-        const bool bEarly = content_.events[b.second].beforeYear;
+        const bool aEarly = content_.events[a.second].beforeYear();
+        const bool bEarly = content_.events[b.second].beforeYear();
         if (aEarly != bEarly) return aEarly;
         return content_.events[a.second].second < content_.events[b.second].second;
     });

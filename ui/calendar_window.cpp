@@ -40,12 +40,11 @@ using aeon::ui::guardedRun;
 
 CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
     : QWidget(parent, Qt::Window),
-      year_(aeon::currentModelYear()),
       levels_(new QTabBar(this)),
       canvas_(new CalendarCanvas(this)),
       events_(new QListWidget(this)),
       details_(new QLabel(this)),
-      own_(new aeon::ui::OwnEventsBar(*this, year_)) {
+      own_(new aeon::ui::OwnEventsBar(*this, aeon::currentModelYear())) {
     setObjectName(QStringLiteral("CosmicCalendar"));
     levels_->setObjectName(QStringLiteral("levels"));
     canvas_->setObjectName(QStringLiteral("canvas"));
@@ -93,7 +92,7 @@ CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
     cardsAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     addAction(cardsAction);
     const auto printCards = [this] {
-        guardedRun([this] { aeon::ui::printCards(this, own_->events(), year_.settings()); });
+        guardedRun([this] { aeon::ui::printCards(this, own_->events(), modelYear().settings()); });
     };
     connect(cardsAction, &QAction::triggered, this, printCards);
     connect(cards, &QPushButton::clicked, this, printCards);
@@ -102,7 +101,7 @@ CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
     connect(close, &QShortcut::activated, this, &QWidget::close);
 
     connect(own_, &aeon::ui::OwnEventsBar::eventsChanged, this,
-            [this] { guardedRun([this] { setModelYear(year_); }); });
+            [this] { guardedRun([this] { rebuild(); }); });
     connect(levels_, &QTabBar::currentChanged, this, [this](int level) { setLevel(level); });
     connect(canvas_, &CalendarCanvas::levelRequested, this, [this](int step) { stepLevel(step); });
     // Levels by key from anywhere in the window: Page Down or + enlarges, Page Up or - goes back.
@@ -127,12 +126,12 @@ CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
     setTabOrder(save, cards);
     setTabOrder(cards, rope);
     resize(1100, 640);
-    guardedRun([this] { setModelYear(year_); });
+    guardedRun([this] { rebuild(); });
 }
 
 void CosmicCalendarWindow::showRope() {
     guardedRun([this] {
-        auto* dialog = new aeon::ui::RopeDialog(this, own_->events(), year_.settings());
+        auto* dialog = new aeon::ui::RopeDialog(this, own_->events(), modelYear().settings());
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
     });
@@ -147,11 +146,18 @@ void CosmicCalendarWindow::showEvent(QShowEvent* event) {
     canvas_->setFocus(Qt::OtherFocusReason);
 }
 
-void CosmicCalendarWindow::setModelYear(aeon::ModelYear year) {
-    year_ = std::move(year);
-    own_->setModelYear(year_);
-    canvas_->setContent(
-        aeon::poster::posterContent(year_, own_->events(), aeon::poster::fromQt(own_->title())));
+const aeon::ModelYear& CosmicCalendarWindow::modelYear() const {
+    return own_->modelYear();
+}
+
+void CosmicCalendarWindow::setModelYear(const aeon::ModelYear& year) {
+    own_->setModelYear(year);
+    rebuild();
+}
+
+void CosmicCalendarWindow::rebuild() {
+    canvas_->setContent(aeon::poster::posterContent(modelYear(), own_->events(),
+                                                    aeon::poster::fromQt(own_->title())));
     const auto& content = canvas_->content();
     setWindowTitle(toQt(content.title));
     for (std::size_t level = 0; level < aeon::poster::kLevelCount; ++level) {
@@ -201,10 +207,9 @@ void CosmicCalendarWindow::showEventDetails(std::size_t event) {
 
 void CosmicCalendarWindow::showInstant(std::int64_t second) {
     const aeon::YearSecond at(second);
-    details_->setText(
-        QStringLiteral("Zeitpunkt: ") + QString::fromStdString(year_.text(at)) +
-        QStringLiteral("\nDas entspricht: ") +
-        QString::fromStdString(aeon::readableAge(year_.agesAt(at), year_.settings())));
+    details_->setText(QStringLiteral("Zeitpunkt: ") + QString::fromStdString(modelYear().text(at)) +
+                      QStringLiteral("\nDas entspricht: ") +
+                      QString::fromStdString(modelYear().readableAgeAt(at)));
 }
 
 bool CosmicCalendarWindow::saveTo(const QString& path) {

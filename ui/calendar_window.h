@@ -21,8 +21,9 @@ class CosmicCalendarWindow : public QWidget {
     // Shows the process's model year (the main window's) until told otherwise.
     explicit CosmicCalendarWindow(QWidget* parent = nullptr);
 
-    void setModelYear(aeon::ModelYear year);  // rebuilds the picture
-    const aeon::ModelYear& modelYear() const { return year_; }
+    // Another span or other settings: the own events are placed anew and the picture rebuilt.
+    void setModelYear(const aeon::ModelYear& year);
+    const aeon::ModelYear& modelYear() const;
     // Writes the A3 poster; the type follows the extension. Shows a message on failure.
     bool saveTo(const QString& path);
     void saveAs();    // asks for the file
@@ -33,13 +34,13 @@ class CosmicCalendarWindow : public QWidget {
     void showEvent(QShowEvent* event) override;
 
   private:
+    void rebuild();  // the picture of the events as they are now
     void setLevel(int level);
     void showEventDetails(std::size_t event);
     void stepLevel(int step);
     void showInstant(std::int64_t second);
     void fillEventList();
 
-    aeon::ModelYear year_;
     QTabBar* levels_;
     CalendarCanvas* canvas_;
     QListWidget* events_;

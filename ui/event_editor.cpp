@@ -1,4 +1,4 @@
-// The own events table: live instants through the model year, saving all or nothing.
+// The own events table: live instants from the list's model, saving all or nothing.
 #include "ui/event_editor.h"
 
 #include <QClipboard>
@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <set>
 
@@ -95,37 +95,16 @@ class LiveDelegate : public QStyledItemDelegate {
     }
 };
 
-QTableWidgetItem* textItem(const QString& text) {
-    auto* item = new QTableWidgetItem(text);
-    item->setToolTip(safe(text));
-    return item;
-}
-
 }  // namespace
 
-PlacedEntry placeEntry(const ModelYear& year, const EventEntry& entry) {
-    if (QString::fromStdString(entry.name).trimmed().isEmpty()) {
-        return {std::nullopt, QStringLiteral("Der Name fehlt.")};
-    }
-    if (!fitsOneLine(entry)) {
-        return {std::nullopt, QStringLiteral("Die Zeile ist länger als 64 KiB, so ließe sich die "
-                                             "Liste nicht mehr öffnen. Bitte kürzen.")};
-    }
-    try {
-        return {datedEvent(year, entry.name, entry.row, eventAge(entry), entry.source, true), {}};
-    } catch (const ConversionError& error) {
-        return {std::nullopt, QString::fromUtf8(error.what())};
-    }
-}
-
 EventEditor::EventEditor(const ModelYear& year, QWidget* parent)
-    : QWidget(parent, Qt::Window), year_(year), table_(new QTableWidget(0, 5, this)) {
+    : QWidget(parent, Qt::Window),
+      model_(new OwnEventsModel(year, this)),
+      table_(new QTableView(this)) {
     setObjectName(QStringLiteral("EventEditor"));
     table_->setObjectName(QStringLiteral("eventTable"));
     table_->setAccessibleName(kTitle);
-    table_->setHorizontalHeaderLabels({QStringLiteral("Ereignis"), QStringLiteral("Alter"),
-                                       QStringLiteral("Einheit"), QStringLiteral("Quelle"),
-                                       QStringLiteral("Zeitpunkt")});
+    table_->setModel(model_);
     table_->setItemDelegate(new LiveDelegate(table_));
     table_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
@@ -172,10 +151,7 @@ EventEditor::EventEditor(const ModelYear& year, QWidget* parent)
     auto* paste = new QShortcut(QKeySequence(QKeySequence::Paste), table_);
     paste->setContext(Qt::WidgetShortcut);
     connect(paste, &QShortcut::activated, this, [this] { pasteClipboard(); });
-    connect(table_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (filling_ || item->column() == kInstantColumn) return;
-        item->setToolTip(safe(item->text()));
-        showInstant(item->row());
+    connect(model_, &OwnEventsModel::edited, this, [this] {
         setModified(true);
         emit listChanged();
     });
@@ -183,115 +159,54 @@ EventEditor::EventEditor(const ModelYear& year, QWidget* parent)
     updateTitle();
 }
 
-void EventEditor::setModelYear(const ModelYear& year) {
-    year_ = year;
-    for (int row = 0; row < table_->rowCount(); ++row) showInstant(row);
+void EventEditor::setList(std::vector<EventEntry> entries, const QString& path) {
+    adoptList(model_->placedRows(std::move(entries)), path);
 }
 
-void EventEditor::setList(std::vector<EventEntry> entries, const QString& path) {
-    filling_ = true;
-    table_->setRowCount(0);
-    table_->setRowCount(static_cast<int>(entries.size()));
-    for (std::size_t row = 0; row < entries.size(); ++row) {
-        fillRow(static_cast<int>(row), entries[row]);
-    }
-    filling_ = false;
-    saved_ = std::move(entries);
+void EventEditor::adoptList(std::vector<OwnEventRow> rows, const QString& path) {
+    model_->setRows(std::move(rows));
+    saved_ = model_->entries();
     path_ = path;
     setModified(false);
     emit listChanged();
 }
 
-void EventEditor::fillRow(int row, const EventEntry& entry) {
-    const bool wasFilling = std::exchange(filling_, true);
-    table_->setItem(row, kNameColumn, textItem(QString::fromStdString(entry.name)));
-    table_->setItem(row, kAgeColumn, textItem(QString::fromStdString(entry.age)));
-    table_->setItem(row, kUnitColumn, textItem(q(unitWord(entry.row))));
-    table_->setItem(row, kSourceColumn, textItem(QString::fromStdString(entry.source)));
-    auto* instant = new QTableWidgetItem;
-    instant->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    table_->setItem(row, kInstantColumn, instant);
-    filling_ = wasFilling;
-    showInstant(row);
-}
-
-EventEntry EventEditor::entryAt(int row) const {
-    auto text = [&](int column) {
-        const QTableWidgetItem* item = table_->item(row, column);
-        return item ? item->text() : QString();
-    };
-    const auto unit = ageRowNamed(text(kUnitColumn).toStdString());
-    return {text(kNameColumn).toStdString(), text(kAgeColumn).toStdString(),
-            unit.value_or(AgeRow::Millions), text(kSourceColumn).toStdString()};
-}
-
 std::vector<EventEntry> EventEditor::entries() const {
-    std::vector<EventEntry> all;
-    all.reserve(static_cast<std::size_t>(table_->rowCount()));
-    for (int row = 0; row < table_->rowCount(); ++row) all.push_back(entryAt(row));
-    return all;
-}
-
-// The instant as the main window would show it for this age in this row, or why there is none.
-void EventEditor::showInstant(int row) {
-    QTableWidgetItem* instant = table_->item(row, kInstantColumn);
-    if (instant == nullptr) return;
-    const EventEntry entry = entryAt(row);
-    const bool wasFilling = std::exchange(filling_, true);
-    if (entry.age.empty()) {
-        instant->setText({});
-        instant->setToolTip({});
-    } else {
-        const PlacedEntry placed = placeEntry(year_, entry);
-        const QString text =
-            placed.event ? QString::fromStdString(placed.event->when) : placed.problem;
-        instant->setText(text);
-        instant->setToolTip(text);
-        instant->setForeground(placed.event ? palette().text() : QBrush(Qt::darkRed));
-    }
-    filling_ = wasFilling;
+    return model_->entries();
 }
 
 bool EventEditor::roomForRows() {
-    if (table_->rowCount() < static_cast<int>(kMaxEvents)) return true;
+    if (model_->rowCount() < static_cast<int>(kMaxEvents)) return true;
     QMessageBox::information(this, kTitle, kFullList);
     return false;
 }
 
 void EventEditor::addRow() {
     if (!roomForRows()) return;
-    const int row = table_->rowCount();
-    table_->insertRow(row);
-    fillRow(row, EventEntry{{}, {}, AgeRow::Millions, {}});
+    const int row = model_->rowCount();
+    model_->appendRows(model_->placedRows({EventEntry{{}, {}, AgeRow::Millions, {}}}));
+    const QModelIndex name = model_->index(row, kNameColumn);
     table_->setFocus(Qt::OtherFocusReason);
-    table_->setCurrentCell(row, kNameColumn);
-    table_->editItem(table_->item(row, kNameColumn));
-    setModified(true);
-    emit listChanged();
+    table_->setCurrentIndex(name);
+    table_->edit(name);
 }
 
 void EventEditor::pasteClipboard() {
     const QString text = QGuiApplication::clipboard()->text();
     if (!holdsRows(text)) {
-        QTableWidgetItem* item = table_->currentItem();
-        if (item != nullptr && item->column() != kInstantColumn && !text.isEmpty()) {
-            item->setText(text);
-        }
+        const QModelIndex current = table_->currentIndex();
+        if (current.isValid() && !text.isEmpty()) model_->setData(current, text, Qt::EditRole);
         return;
     }
     const PastedRows pasted = pastedRows(text);
     const auto room = static_cast<std::size_t>(kMaxEvents) -
-                      std::min(kMaxEvents, static_cast<std::size_t>(table_->rowCount()));
+                      std::min(kMaxEvents, static_cast<std::size_t>(model_->rowCount()));
     const std::size_t added = std::min(room, pasted.entries.size());
-    for (std::size_t i = 0; i < added; ++i) {
-        const int row = table_->rowCount();
-        table_->insertRow(row);
-        fillRow(row, pasted.entries[i]);
-    }
     if (added > 0) {
-        table_->setCurrentCell(table_->rowCount() - static_cast<int>(added), kNameColumn);
-        setModified(true);
-        emit listChanged();
+        const int first = model_->rowCount();
+        model_->appendRows(model_->placedRows(std::vector<EventEntry>(
+            pasted.entries.begin(), pasted.entries.begin() + static_cast<std::ptrdiff_t>(added))));
+        table_->setCurrentIndex(model_->index(first, kNameColumn));
     }
     QStringList lines = pasted.problems.mid(0, static_cast<qsizetype>(kProblemsShown));
     if (const std::string more = moreProblemsLine(static_cast<std::size_t>(pasted.problems.size()));
@@ -308,12 +223,17 @@ void EventEditor::pasteClipboard() {
 
 void EventEditor::removeCurrentRows() {
     std::set<int> rows;
-    for (const QTableWidgetItem* item : table_->selectedItems()) rows.insert(item->row());
-    if (rows.empty() && table_->currentRow() >= 0) rows.insert(table_->currentRow());
-    if (rows.empty()) return;
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) table_->removeRow(*row);
-    setModified(true);
-    emit listChanged();
+    for (const QModelIndex& index : table_->selectionModel()->selectedIndexes()) {
+        rows.insert(index.row());
+    }
+    if (rows.empty() && table_->currentIndex().isValid()) rows.insert(table_->currentIndex().row());
+    // From the bottom, each run of adjacent rows at once.
+    for (auto row = rows.rbegin(); row != rows.rend();) {
+        const int last = *row;
+        int first = last;
+        while (++row != rows.rend() && *row == first - 1) first = *row;
+        model_->removeRows(first, last - first + 1);
+    }
 }
 
 bool EventEditor::save() {
@@ -331,10 +251,10 @@ bool EventEditor::saveTo(const QString& path) {
     // A row that could not be read back is not written: the file would no longer open.
     QStringList problems;
     std::size_t unreadable = 0;
-    for (int row = 0; row < table_->rowCount(); ++row) {
-        const PlacedEntry placed = placeEntry(year_, entryAt(row));
-        if (!placed.event && ++unreadable <= kProblemsShown) {
-            problems << QStringLiteral("Zeile %1: %2").arg(row + 1).arg(placed.problem);
+    const std::vector<OwnEventRow>& rows = model_->rows();
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        if (!rows[row].placed.event && ++unreadable <= kProblemsShown) {
+            problems << QStringLiteral("Zeile %1: %2").arg(row + 1).arg(rows[row].placed.problem);
         }
     }
     if (const std::string more = moreProblemsLine(unreadable); !more.empty()) {

@@ -1,40 +1,31 @@
-// The editor of an own events list: a table whose rows are added, changed and removed, each
+// The editor of an own events list: a table view whose rows are added, changed and removed, each
 // row's instant shown as it is typed, saved as a CSV file of the user's choosing.
 #pragma once
 
 #include <QString>
 #include <QWidget>
-#include <optional>
 #include <vector>
 
-#include "core/dated_event.h"
 #include "core/event_list.h"
 #include "core/model_year.h"
+#include "ui/own_events_model.h"
 
-class QTableWidget;
+class QTableView;
 
 namespace aeon::ui {
-
-// One row placed in the model year, or the German reason why it cannot be.
-struct PlacedEntry {
-    std::optional<DatedEvent> event;
-    QString problem;
-};
-PlacedEntry placeEntry(const ModelYear& year, const EventEntry& entry);
-
-// The columns of the table, left to right.
-enum EditorColumn { kNameColumn, kAgeColumn, kUnitColumn, kSourceColumn, kInstantColumn };
 
 class EventEditor : public QWidget {
     Q_OBJECT
 
   public:
+    // The list's rows are placed in `year` until the model is told another.
     explicit EventEditor(const ModelYear& year, QWidget* parent = nullptr);
 
-    // The year the instants are shown in (a model or settings change).
-    void setModelYear(const ModelYear& year);
+    OwnEventsModel& model() const { return *model_; }
     // A list as read from `path` (empty: not yet saved anywhere); counts as unchanged.
     void setList(std::vector<EventEntry> entries, const QString& path);
+    // The same with rows already placed in the model's year.
+    void adoptList(std::vector<OwnEventRow> rows, const QString& path);
     std::vector<EventEntry> entries() const;  // every row, as typed
     const QString& path() const { return path_; }
     bool isModified() const { return isWindowModified(); }
@@ -61,17 +52,13 @@ class EventEditor : public QWidget {
 
   private:
     bool roomForRows();  // false, and a message, at the reader's limit of rows
-    void fillRow(int row, const EventEntry& entry);
-    EventEntry entryAt(int row) const;
-    void showInstant(int row);
     void setModified(bool modified);
     void updateTitle();
 
-    ModelYear year_;
-    QTableWidget* table_;
+    OwnEventsModel* model_;
+    QTableView* table_;
     std::vector<EventEntry> saved_;
     QString path_;
-    bool filling_ = false;
 };
 
 }  // namespace aeon::ui

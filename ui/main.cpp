@@ -13,6 +13,7 @@
 #include "ui/form_font.h"
 #include "ui/handler_guard.h"
 #include "ui/result_room.h"
+#include "ui/window_state.h"
 #include "ui_mainform.h"
 
 TMainForm* MainForm = nullptr;
@@ -28,7 +29,8 @@ constexpr int kResultMargin = 8;
 TMainForm::TMainForm(QWidget* parent, aeon::ui::SelectorKeys::Clock searchClock)
     : QWidget(parent),
       ui_(std::make_unique<Ui::TMainForm>()),
-      selectorKeys_(std::move(searchClock)) {
+      selectorKeys_(std::move(searchClock)),
+      state_(new aeon::ui::WindowState(this)) {
     aeon::ui::ensureTahoma();
     aeon::ui::installFormAccessibility();
     ui_->setupUi(this);
@@ -129,7 +131,11 @@ void TMainForm::Edit5Change() {
 }
 
 void TMainForm::ComboBox1Change() {
-    aeon::SelectYearModel(ui_->ComboBox1->currentIndex());
+    selectSpan(ui_->ComboBox1->currentIndex());
+}
+
+void TMainForm::selectSpan(int index) {
+    state_->selectSpan(index);
     // Edit1 to Edit6 in this order; each emptied box runs its change handler before the next one
     // is emptied. Then Label16 to Label21, which is top to bottom.
     static constexpr std::array<std::size_t, 6> kEdit1To6 = {1, 2, 3, 4, 5, 0};

@@ -10,6 +10,9 @@
 #include "ui/selector_keys.h"
 
 class CosmicCalendarWindow;
+namespace aeon::ui {
+class WindowState;
+}
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -63,6 +66,7 @@ class TMainForm : public QWidget {
 
     void setLabelText(QLabel& label, const QString& text) const;
     void convertRow(std::size_t n);
+    void selectSpan(int index);  // and empties every row
     void updateButton(std::size_t n);
     void fitResults();
     void connectHandlers();
@@ -78,6 +82,7 @@ class TMainForm : public QWidget {
     int designWidth_ = 0;
     int resultMargin_ = 0;
     aeon::ui::SelectorKeys selectorKeys_;
+    aeon::ui::WindowState* state_;
     QPointer<CosmicCalendarWindow> calendar_;
 };
 

@@ -1,16 +1,16 @@
 // How the main window opens the cosmic calendar: Ctrl+K, its context menu, a list from the
-// command line, and the calendar following the span chosen in the selector.
+// command line, and the calendar following the window's model year.
 #include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 
-#include "core/regional_settings.h"
 #include "ui/calendar_window.h"
 #include "ui/handler_guard.h"
 #include "ui/main.h"
 #include "ui/own_events_bar.h"
 #include "ui/window_placement.h"
+#include "ui/window_state.h"
 #include "ui_mainform.h"
 
 namespace {
@@ -56,24 +56,18 @@ void TMainForm::attachCalendar() {
 
     connect(open, &QAction::triggered, this,
             [this] { aeon::ui::guardedRun([this] { showCalendar(); }); });
-    connect(ui_->ComboBox1, &QComboBox::currentIndexChanged, this, [this](int index) {
-        aeon::ui::guardedRun([&] {
-            if (calendar_ && index >= 0) {
-                calendar_->setModelYear(aeon::ModelYear(index, aeon::currentRegionalSettings()));
-            }
-        });
-    });
 }
 
 void TMainForm::showCalendar() {
     if (!calendar_) {
         calendar_ = new CosmicCalendarWindow(this);
+        // It follows the span and the settings, its own events and their editor with it.
+        connect(state_, &aeon::ui::WindowState::modelYearChanged, calendar_,
+                [calendar = calendar_.data()](const aeon::ModelYear& year) {
+                    aeon::ui::guardedRun([&] { calendar->setModelYear(year); });
+                });
         // Where the main window, which stays on top, does not cover it, on its screen.
         aeon::ui::openBeside(*calendar_, *this);
-    }
-    const int selected = ui_->ComboBox1->currentIndex();
-    if (calendar_->modelYear().index() != aeon::yearModelIndex(selected)) {
-        calendar_->setModelYear(aeon::ModelYear(selected, aeon::currentRegionalSettings()));
     }
     calendar_->show();
     calendar_->raise();

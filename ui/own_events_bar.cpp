@@ -50,7 +50,6 @@ QString droppedFile(const QMimeData* data) {
 
 OwnEventsBar::OwnEventsBar(QWidget& window, const ModelYear& year)
     : QWidget(&window),
-      year_(year),
       builtIn_(new QCheckBox(QStringLiteral("Eingebaute Ereignisse zeigen"), this)),
       listName_(new QLabel(this)),
       title_(new QLineEdit(this)),
@@ -128,17 +127,19 @@ OwnEventsBar::OwnEventsBar(QWidget& window, const ModelYear& year)
 }
 
 void OwnEventsBar::setModelYear(const ModelYear& year) {
-    year_ = year;
     title_->setPlaceholderText(poster::toQt(poster::defaultTitle(year)));
-    editor_->setModelYear(year);
+    editor_->model().setModelYear(year);
+}
+
+const ModelYear& OwnEventsBar::modelYear() const {
+    return editor_->model().modelYear();
 }
 
 std::vector<DatedEvent> OwnEventsBar::events() const {
-    std::vector<EventEntry> readable;
-    for (EventEntry& entry : editor_->entries()) {
-        if (placeEntry(year_, entry).event) readable.push_back(std::move(entry));
-    }
-    return datedEvents(year_, readable, builtIn_->isChecked());
+    const OwnEventsModel& list = editor_->model();
+    return inTimeOrder(
+        builtIn_->isChecked() ? famousEventsIn(list.modelYear()) : std::vector<DatedEvent>{},
+        list.placedEvents());
 }
 
 QString OwnEventsBar::listPath() const {
@@ -158,18 +159,20 @@ bool OwnEventsBar::load(const QString& path) {
     const EventListReading reading = readEventListFile(QFile::encodeName(path).toStdString());
     QStringList problems;
     for (const std::string& problem : reading.problems) problems << QString::fromStdString(problem);
+    std::vector<OwnEventRow> rows;
     if (problems.isEmpty()) {
         // Readable rows whose age the conversion cannot place (too large for any date).
-        for (const EventEntry& entry : reading.entries) {
-            const PlacedEntry placed = placeEntry(year_, entry);
-            if (!placed.event) {
+        rows = editor_->model().placedRows(reading.entries);
+        for (const OwnEventRow& row : rows) {
+            const EventEntry& entry = row.entry;
+            if (!row.placed.event) {
                 problems << QStringLiteral("'%1' (%2 %3): %4")
                                 .arg(QString::fromStdString(entry.name),
                                      QString::fromStdString(entry.age),
                                      QString::fromUtf8(
                                          unitWord(entry.row).data(),
                                          static_cast<qsizetype>(unitWord(entry.row).size())),
-                                     placed.problem);
+                                     row.placed.problem);
             }
         }
     }
@@ -187,7 +190,7 @@ bool OwnEventsBar::load(const QString& path) {
                 problems.join('\n'));
         return false;
     }
-    editor_->setList(reading.entries, QFileInfo(path).absoluteFilePath());
+    editor_->adoptList(std::move(rows), QFileInfo(path).absoluteFilePath());
     redraw_->stop();
     if (!reading.notice.empty()) {
         QMessageBox::information(window(), kOpenTitle,
@@ -219,7 +222,7 @@ bool OwnEventsBar::exportTo(const QString& path, int realYear) {
         return false;
     }
     const IcsCalendar calendar =
-        icsCalendar(year_, events(), realYear, title().toStdString(),
+        icsCalendar(modelYear(), events(), realYear, title().toStdString(),
                     QFile::encodeName(QFileInfo(listPath()).fileName()).toStdString(),
                     QDateTime::currentSecsSinceEpoch());
     try {

@@ -27,8 +27,9 @@ class OwnEventsBar : public QWidget {
     // it, asks before an edited list is lost by closing.
     OwnEventsBar(QWidget& window, const ModelYear& year);
 
+    // The year the list's rows are placed in, and the poster's default title is named after.
     void setModelYear(const ModelYear& year);
-    const ModelYear& modelYear() const { return year_; }
+    const ModelYear& modelYear() const;
     // What the calendar shows: the built-in events unless switched off and every readable row of
     // the own list, marked as own, in time order.
     std::vector<DatedEvent> events() const;
@@ -59,7 +60,6 @@ class OwnEventsBar : public QWidget {
   private:
     void updateListName();
 
-    ModelYear year_;
     QCheckBox* builtIn_;
     QLabel* listName_;
     QLineEdit* title_;

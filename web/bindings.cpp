@@ -77,7 +77,7 @@ RegionalSettings settingsFromItems(const val& items) {
 }
 
 PageYear::PageYear(int model, const val& localeItems)
-    : year_(yearModelIndex(model), settingsFromItems(localeItems)) {}
+    : year_(spanAt(model), settingsFromItems(localeItems)) {}
 
 val PageYear::convert(int row, const std::string& text) const {
     return guarded([&] {
@@ -91,7 +91,7 @@ val PageYear::reverse(const std::string& text) const {
     return guarded([&] {
         const YearSecond second = year_.secondOfText(text);
         val answer = val::object();
-        answer.set("age", readableAge(year_.agesAt(second), year_.settings()));
+        answer.set("age", year_.readableAgeAt(second));
         answer.set("when", year_.text(second));
         return answer;
     });

@@ -134,7 +134,7 @@ class PageCalendar {
             const YearSecond second(layout_->lines.front().secondAt(x));
             val answer = val::object();
             answer.set("when", year_.text(second));
-            answer.set("age", readableAge(year_.agesAt(second), year_.settings()));
+            answer.set("age", year_.readableAgeAt(second));
             return answer;
         });
     }
@@ -216,9 +216,9 @@ class PageCalendar {
             event.set("when", placed.when);
             event.set("markedWhen", poster::markedWhen(placed));
             event.set("source", placed.source);
-            event.set("second", static_cast<double>(placed.second));
+            event.set("second", static_cast<double>(placed.second.count()));
             event.set("level", static_cast<int>(placed.level));
-            event.set("beforeYear", placed.beforeYear);
+            event.set("beforeYear", placed.beforeYear());
             event.set("own", placed.own);
             events.call<void>("push", event);
         }

@@ -396,7 +396,7 @@ TEST(CliArguments, NegativeAgesAreAgesNotOptions) {
     EXPECT_EQ(parsed.options.age, "-1");
     const char* withModel[] = {"aeonarium-cli", "--model", "1", "hundreds", "-5,5"};
     const auto second = aeon::cli::parseArguments(5, withModel);
-    EXPECT_EQ(second.options.model, 1);
+    EXPECT_EQ(second.options.model, aeon::Span::SolarSystem);
     EXPECT_EQ(second.options.row, aeon::AgeRow::Hundreds);
     EXPECT_EQ(second.options.age, "-5,5");
 }

@@ -148,7 +148,7 @@ TEST(OwnEventsOptions, StandBeforeOrAfterTheArgumentsAndDoubleDashEndsThem) {
         EXPECT_EQ(
             c.action == aeon::cli::Action::Reverse ? parsed.options.dateTime : parsed.options.age,
             c.text);
-        EXPECT_EQ(parsed.options.model, c.model);
+        EXPECT_EQ(parsed.options.model, aeon::spanAt(c.model));
     }
 }
 

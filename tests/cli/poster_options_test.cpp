@@ -22,10 +22,10 @@ TEST(PosterOptions, FileModelAndPaper) {
     ASSERT_EQ(a3.action, Action::Poster) << a3.error;
     EXPECT_EQ(a3.options.posterFile, "kalender.pdf");
     EXPECT_EQ(a3.options.paper, "A3");
-    EXPECT_EQ(a3.options.model, 0);
+    EXPECT_EQ(a3.options.model, aeon::Span::Universe);
     const auto a4 = parse({"--model", "1", "--poster", "dir.d/K.SVG", "--paper", "a4"});
     ASSERT_EQ(a4.action, Action::Poster) << a4.error;
-    EXPECT_EQ(a4.options.model, 1);
+    EXPECT_EQ(a4.options.model, aeon::Span::SolarSystem);
     EXPECT_EQ(a4.options.paper, "a4");
 }
 

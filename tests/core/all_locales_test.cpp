@@ -77,7 +77,7 @@ TEST(AllLocales, EveryResultReadsBackAndItsAgeConvertsToTheSameText) {
         for (const std::string& field : fellBack) fallBacks[field].push_back(locale);
         bool allRoundTrip = true;
         for (int m = 0; m < 2; ++m) {
-            const YearModel& model = yearModelInfo(m).model;
+            const YearModel& model = yearModelInfo(spanAt(m)).model;
             for (const AgeRowInfo& row : kAgeRows) {
                 // Past and future, a date alone (age 0), a decimal age, morning and afternoon.
                 for (const std::string germanAge : {"1", "65", "0", "0,5", "-3", "7,25"}) {
@@ -96,7 +96,7 @@ TEST(AllLocales, EveryResultReadsBackAndItsAgeConvertsToTheSameText) {
                         EXPECT_EQ(shown.day, expected.day) << where << ": " << result;
                         EXPECT_EQ(shown.secondOfDay, expected.secondOfDay)
                             << where << ": " << result;
-                        const ModelYear year(m, settings);
+                        const ModelYear year(spanAt(m), settings);
                         const std::string readable =
                             readableAge(year.agesAt(year.secondOfText(result)), settings);
                         const auto [namedRow, namedNumber] = namedAge(readable);

@@ -306,7 +306,7 @@ TEST(EventList, OwnEventsFallWhereTheWindowPutsThem) {
         {1, AgeRow::Years, "0,5", "0,5", "30.12.2016 23:59:59"},
     };
     for (const WindowCase& c : cases) {
-        const ModelYear german(c.model, RegionalSettings::german());
+        const ModelYear german(spanAt(c.model), RegionalSettings::german());
         const auto events = datedEvents(german, {{"Eigen", c.fileAge, c.row, ""}}, false);
         ASSERT_EQ(events.size(), 1u);
         EXPECT_EQ(events[0].when, c.germanResult) << c.fileAge;
@@ -320,7 +320,7 @@ TEST(EventList, OwnEventsFallWhereTheWindowPutsThem) {
     ::unsetenv("LC_ALL");
     setCurrentRegionalSettings(RegionalSettings::fallback());
     for (const WindowCase& c : cases) {
-        const ModelYear year(c.model, american);
+        const ModelYear year(spanAt(c.model), american);
         std::string window;
         std::string own;
         std::string pointAge = c.germanAge;
@@ -340,7 +340,7 @@ TEST(EventList, OwnEventsFallWhereTheWindowPutsThem) {
 }
 
 TEST(EventList, OwnEventsTakeTheirPlaceInTimeAmongTheBuiltInOnes) {
-    const ModelYear year(0, RegionalSettings::german());
+    const ModelYear year(Span::Universe, RegionalSettings::german());
     const auto events = datedEvents(year,
                                     {{"Bau\u202E unserer Schule", "112", AgeRow::Years, ""},
                                      {"Alpen", "30", AgeRow::Millions, ""}},

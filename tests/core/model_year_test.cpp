@@ -10,9 +10,9 @@ namespace aeon {
 namespace {
 
 TEST(ModelYear, ConvertsAsTheWindowDoes) {
-    const ModelYear cosmological(0, RegionalSettings::german());
-    const ModelYear cosmic(7, RegionalSettings::german());  // any index but 0 is the cosmic year
-    EXPECT_EQ(cosmic.index(), 1);
+    const ModelYear cosmological(Span::Universe, RegionalSettings::german());
+    const ModelYear cosmic(spanAt(7), RegionalSettings::german());  // any index but 0
+    EXPECT_EQ(cosmic.span(), Span::SolarSystem);
     EXPECT_EQ(cosmological.convert(AgeRow::Millions, "65"), "29.12.2016 06:43:59");
     EXPECT_EQ(cosmic.convert(AgeRow::Millions, "619"), "10.11.2016 07:20:00");
     // 26.12.2015 15:45:20: five days, 8 h 14 min 40 s before the year begins.
@@ -23,12 +23,38 @@ TEST(ModelYear, ConvertsAsTheWindowDoes) {
 }
 
 TEST(ModelYear, ReadsBackWhatItWrites) {
-    const ModelYear year(0, RegionalSettings::german());
+    const ModelYear year(Span::Universe, RegionalSettings::german());
     const YearSecond second = year.secondOfText("29.12.2016 06:43:59");
     EXPECT_EQ(second.count(), 363 * 86'400 + 6 * 3'600 + 43 * 60 + 59);
     const AgeInterval ages = year.agesAt(second);
     EXPECT_LT(ages.youngestYears, 65e6);
     EXPECT_GE(ages.oldestYears, 65e6);
+    EXPECT_EQ(year.readableAgeAt(second), readableAge(ages, year.settings()));
+}
+
+// Days and times of day of a second, counted toward zero as the date-time value counts them.
+TEST(YearSecond, SplitsIntoDaysAndTimesOfDay) {
+    EXPECT_EQ(kCalendarStartDay, 42'370);
+    struct Case {
+        std::int64_t count, wholeDays, secondOfDay, day;
+    };
+    const Case cases[] = {
+        {0, 0, 0, 42'370},
+        {86'399, 0, 86'399, 42'370},
+        {363 * 86'400 + 24'239, 363, 24'239, 42'733},
+        {kSecondsInModelYear, 365, 0, 42'735},
+        {-1, 0, -1, 42'370},
+        {-86'401, -1, -1, 42'369},
+    };
+    for (const Case& c : cases) {
+        const YearSecond second(c.count);
+        EXPECT_EQ(second.wholeDays(), c.wholeDays) << c.count;
+        EXPECT_EQ(second.secondOfDay(), c.secondOfDay) << c.count;
+        EXPECT_EQ(second.day(), c.day) << c.count;
+        if (c.count >= 0) {
+            EXPECT_EQ(YearSecond::at(c.day, c.secondOfDay), second) << c.count;
+        }
+    }
 }
 
 // The named operations change one part of the process's model year each.
@@ -37,11 +63,11 @@ TEST(ProcessModelYear, NamedOperationsChangeOnePartEach) {
     setCurrentRegionalSettings(RegionalSettings::german());
     EXPECT_EQ(ConvertAge(AgeRow::Millions, "65"), "29.12.2016 06:43:59");
     SelectYearModel(5);  // any index but 0 is the cosmic year; the settings stay
-    EXPECT_EQ(currentModelYear().index(), 1);
+    EXPECT_EQ(currentModelYear().span(), Span::SolarSystem);
     EXPECT_EQ(currentRegionalSettings().decimalSeparator, ",");
     EXPECT_EQ(ConvertAge(AgeRow::Millions, "619"), "10.11.2016 07:20:00");
     setCurrentRegionalSettings(RegionalSettings::fallback());  // the model stays
-    EXPECT_EQ(currentModelYear().index(), 1);
+    EXPECT_EQ(currentModelYear().span(), Span::SolarSystem);
     EXPECT_EQ(currentYearModel().SpanBillionYears, 4.4568);
     EXPECT_EQ(ConvertAge(AgeRow::Millions, "619"), "11/10/16 7:20:00 am");
     SelectYearModel(0);  // as the process starts
@@ -69,16 +95,17 @@ TEST(ModelYear, ShortAndMissingYearsReadInTheModelYear) {
         {&monthFirstShort, "12/29 6:43:59 am", k29Dec064359},
     };
     const RegionalSettings german = RegionalSettings::german();
-    const ModelYear year(0, german);
+    const ModelYear year(Span::Universe, german);
     EXPECT_EQ(year.secondOfText("29.12 06:43:59").count(), k29Dec064359);
     EXPECT_EQ(year.secondOfText("29.12.16 06:43:59").count(), k29Dec064359);
     for (const auto& c : cases) {
-        EXPECT_EQ(ModelYear(0, *c.settings).secondOfText(c.text).count(), c.second) << c.text;
+        EXPECT_EQ(ModelYear(Span::Universe, *c.settings).secondOfText(c.text).count(), c.second)
+            << c.text;
     }
 }
 
 TEST(DatedEvent, PlacesEachEventThroughTheConversion) {
-    const ModelYear year(0, RegionalSettings::german());
+    const ModelYear year(Span::Universe, RegionalSettings::german());
     const DatedEvent own =
         datedEvent(year, "Unsere Schule", AgeRow::Hundreds, Extended::fromInt(1), "Chronik", true);
     EXPECT_EQ(own.when, "30.12.2016 23:59:59");

@@ -12,8 +12,8 @@ const DatedEvent& named(const std::vector<DatedEvent>& events, std::string_view 
 }
 
 TEST(Narration, SentencesOfTheBuiltInEvents) {
-    const auto cosmological = famousEventsIn(ModelYear(0, RegionalSettings::german()));
-    const auto cosmic = famousEventsIn(ModelYear(1, RegionalSettings::german()));
+    const auto cosmological = famousEventsIn(ModelYear(Span::Universe, RegionalSettings::german()));
+    const auto cosmic = famousEventsIn(ModelYear(Span::SolarSystem, RegionalSettings::german()));
     const struct {
         const std::vector<DatedEvent>& events;
         const char* name;
@@ -38,7 +38,7 @@ TEST(Narration, SentencesOfTheBuiltInEvents) {
 }
 
 TEST(Narration, TakesTheRangeInTimeOrderAndSaysTheEnd) {
-    const auto events = famousEventsIn(ModelYear(0, RegionalSettings::german()));
+    const auto events = famousEventsIn(ModelYear(Span::Universe, RegionalSettings::german()));
     const YearSecond end(kSecondsInModelYear);
     const auto lastMinute = narration(events, YearSecond(end.count() - 60), end);
     ASSERT_EQ(lastMinute.size(), 4u);

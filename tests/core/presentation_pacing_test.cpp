@@ -109,7 +109,7 @@ TEST(PresentationPacing, LongerHoldsWhereGiven) {
 // The last minute of the cosmological year at the defaults: the ice age ends at 23:59:33, farming
 // begins a second later and waits its 5 s, the pyramids at 23:59:49 come 15 s after.
 TEST(PresentationPacing, TheLastMinuteAtTheDefaults) {
-    const ModelYear year(0, RegionalSettings::german());
+    const ModelYear year(Span::Universe, RegionalSettings::german());
     const auto events = famousEventsIn(year);
     const Schedule schedule =
         paceEvents(events, double(presentationStart(year, kDefaultStart).count()), kDefaultSpeed);
@@ -125,7 +125,7 @@ TEST(PresentationPacing, TheLastMinuteAtTheDefaults) {
 }
 
 TEST(PresentationPacing, Starts) {
-    const ModelYear year(0, RegionalSettings::german());
+    const ModelYear year(Span::Universe, RegionalSettings::german());
     EXPECT_EQ(presentationStart(year, "letzter-tag").count(), kEnd - 86400);
     EXPECT_EQ(presentationStart(year, "letzte-stunde").count(), kEnd - 3600);
     EXPECT_EQ(presentationStart(year, "letzte-minute").count(), kEnd - 60);

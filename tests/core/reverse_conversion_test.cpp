@@ -21,7 +21,7 @@ namespace aeon {
 namespace {
 
 const YearModel& model(int index) {
-    return yearModelInfo(index).model;
+    return yearModelInfo(spanAt(index)).model;
 }
 
 // The age in a row's units, as the shortest decimal text that reads back as `years` scaled.
@@ -77,13 +77,13 @@ TEST(ReverseConvert, EveryAgeInsideTheIntervalGivesBackItsSecond) {
 }
 
 TEST(ReverseConvert, ReadsDateAndTimeUnderTheSettings) {
-    const ModelYear german(0, RegionalSettings::german());
+    const ModelYear german(Span::Universe, RegionalSettings::german());
     RegionalSettings usSettings = german.settings();
     usSettings.dateSeparator = "/";
     usSettings.shortDatePattern = "MM/dd/yyyy";
     usSettings.timeAMString = "AM";
     usSettings.timePMString = "PM";
-    const ModelYear us(0, usSettings);
+    const ModelYear us(Span::Universe, usSettings);
     const struct {
         const ModelYear& year;
         const char* text;
@@ -129,7 +129,7 @@ TEST(ReadableAge, TheRoundestAgeInTheLargestReadableUnit) {
         {0, "26.01.2017 10:52:28", "in 1 Milliarde Jahren"},
     };
     for (const auto& c : cases) {
-        const ModelYear year(c.model, german);
+        const ModelYear year(spanAt(c.model), german);
         EXPECT_EQ(readableAge(year.agesAt(year.secondOfText(c.dateTime)), german), c.expected)
             << c.dateTime;
     }

@@ -163,7 +163,7 @@ TEST(TimeRope, EventsOffTheYearLieOffTheRope) {
     EXPECT_EQ(ropePlace(YearSecond(-1)), RopePlace::BeforeStart);
     EXPECT_EQ(ropePlace(YearSecond(S + 1)), RopePlace::AfterEnd);
     // Under the cosmic year the Big Bang lies before the start; the calendar's events on it.
-    const ModelYear cosmic(1, RegionalSettings::german());
+    const ModelYear cosmic(Span::SolarSystem, RegionalSettings::german());
     const std::vector<DatedEvent> events = famousEventsIn(cosmic);
     EXPECT_EQ(ropePlace(events.front().second), RopePlace::BeforeStart);
     EXPECT_EQ(ropePlace(events.back().second), RopePlace::OnRope);

@@ -21,7 +21,7 @@ struct ConversionCase {
 
 std::string convert(int model, AgeRow row, std::string_view text,
                     const RegionalSettings& settings = RegionalSettings::german()) {
-    return ConvertAge(yearModelInfo(model).model, row, text, settings);
+    return ConvertAge(yearModelInfo(spanAt(model)).model, row, text, settings);
 }
 
 TEST(ConvertAge, ReferenceCases) {
@@ -73,7 +73,8 @@ TEST(ConvertAge, AFullSecondBeforeTheStartShowsTheOldYear) {
     EXPECT_EQ(YearSecondToDateText(-1, RegionalSettings::german()), "31.12.2015 23:59:59");
     EXPECT_EQ(YearSecondToDateText(0, RegionalSettings::german()), "01.01.2016");
     EXPECT_EQ(YearSecondToDateText(31'536'000, RegionalSettings::german()), "31.12.2016");
-    EXPECT_EQ(ElapsedToDateText(yearModelInfo(0).model, 4.354e17, RegionalSettings::german()),
+    EXPECT_EQ(ElapsedToDateText(yearModelInfo(Span::Universe).model, 4.354e17,
+                                RegionalSettings::german()),
               "31.12.2016");
 }
 
@@ -97,7 +98,8 @@ TEST(BeforeModelYear, OnlyAgesBeyondTheSpan) {
     };
     const RegionalSettings german = RegionalSettings::german();
     for (const auto& c : cases) {
-        EXPECT_EQ(ModelYear(c.model, german).secondOfAge(c.row, c.age).beforeModelYear(), c.before)
+        EXPECT_EQ(ModelYear(spanAt(c.model), german).secondOfAge(c.row, c.age).beforeModelYear(),
+                  c.before)
             << "model " << c.model << " " << ageRowInfo(c.row).name << " " << c.age;
         // It agrees with the year the converted date shows.
         EXPECT_EQ(convert(c.model, c.row, c.age).find("2015") != std::string::npos, c.before)
@@ -152,11 +154,11 @@ TEST(ConvertAge, FaultsAsValues) {
           Case{"13,798", std::nullopt}}) {
         const Extended age = TextToExtended(c.age, german);
         const YearSecondResult result =
-            tryAgeToYearSecond(yearModelInfo(0).model, AgeRow::Billions, age);
+            tryAgeToYearSecond(yearModelInfo(Span::Universe).model, AgeRow::Billions, age);
         EXPECT_EQ(result.fault, c.fault) << c.age;
         if (!c.fault) {
             EXPECT_EQ(result.second,
-                      ageToYearSecond(yearModelInfo(0).model, AgeRow::Billions, age));
+                      ageToYearSecond(yearModelInfo(Span::Universe).model, AgeRow::Billions, age));
         }
     }
 }

@@ -23,7 +23,7 @@ TextExtent codePointMeasure(TextRole, const std::string& text) {
 }
 
 PosterContent ownEvent(const std::string& name) {
-    const ModelYear year(0, RegionalSettings::german());
+    const ModelYear year(Span::Universe, RegionalSettings::german());
     DatedEvent event = datedEvent(year, "", AgeRow::Years, Extended::fromInt(1000), "", true);
     event.name = name;
     return posterContent(year, {event});

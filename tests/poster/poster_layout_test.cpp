@@ -33,7 +33,7 @@ aeon::RegionalSettings settingsOf(const QByteArray& locale) {
 
 // The calendar of the built-in events, as the window and the command line build it.
 PosterContent famousContent(int model, const aeon::RegionalSettings& settings) {
-    const aeon::ModelYear year(model, settings);
+    const aeon::ModelYear year(aeon::spanAt(model), settings);
     return posterContent(year, aeon::famousEventsIn(year));
 }
 
@@ -102,7 +102,7 @@ void expectNothingOverlaps(const PosterLayout& layout) {
 // A list of `count` own events with ages from ten years to ten billion years, spread over every
 // time line, and `early` events older than the span.
 PosterContent ownContent(std::size_t count, std::size_t early, const QString& longName = {}) {
-    const aeon::ModelYear year(0, aeon::RegionalSettings::german());
+    const aeon::ModelYear year(aeon::Span::Universe, aeon::RegionalSettings::german());
     std::vector<aeon::DatedEvent> events;
     for (std::size_t i = 0; i < count; ++i) {
         const double exponent = 1 + 9 * static_cast<double>(i) / static_cast<double>(count);
@@ -193,7 +193,7 @@ PosterContent classContent() {
         {"Feuerstein-Beil", 500000},
         {"Homo sapiens in Europa", 45000},
     };
-    const aeon::ModelYear year(0, aeon::RegionalSettings::german());
+    const aeon::ModelYear year(aeon::Span::Universe, aeon::RegionalSettings::german());
     std::vector<aeon::DatedEvent> events = aeon::famousEventsIn(year);
     for (const Own& own : kClassList) {
         events.push_back(aeon::datedEvent(year, own.name, aeon::AgeRow::Years,
@@ -245,7 +245,7 @@ class PosterLayoutTest : public QObject {
         QCOMPARE(layout.ties.size(), kLevelCount - 1);
 
         // Every event once, with its name, age and the conversion's own date-time text.
-        const aeon::YearModel& yearModel = aeon::yearModelInfo(model).model;
+        const aeon::YearModel& yearModel = aeon::yearModelInfo(aeon::spanAt(model)).model;
         QCOMPARE(layout.labels.size(), aeon::kFamousEvents.size());
         for (std::size_t i = 0; i < aeon::kFamousEvents.size(); ++i) {
             const aeon::FamousEvent& famous = aeon::kFamousEvents[i];
@@ -258,7 +258,7 @@ class PosterLayoutTest : public QObject {
             const std::string when = aeon::ConvertAge(yearModel, aeon::AgeRow::Years,
                                                       std::to_string(famous.yearsAgo), settings);
             QCOMPARE(toQt(content.events[i].when), toQt(when));
-            QCOMPARE(content.events[i].beforeYear, early);
+            QCOMPARE(content.events[i].beforeYear(), early);
             QVERIFY(shows(layout, std::string(famous.name)));
             QVERIFY(shows(layout, content.events[i].age));
             QVERIFY(shows(layout, when));
@@ -268,12 +268,12 @@ class PosterLayoutTest : public QObject {
         for (const EventLabel& label : layout.labels) {
             const PosterEvent& event = content.events[label.event];
             if (label.inPanel) {
-                QVERIFY(event.beforeYear);
+                QVERIFY(event.beforeYear());
                 continue;
             }
             const LineLayout& line = layout.lines[static_cast<std::size_t>(event.level)];
-            QVERIFY(event.second >= line.from && event.second < line.to);
-            QCOMPARE(label.anchor.x, line.xOf(event.second));
+            QVERIFY(event.second.count() >= line.from && event.second.count() < line.to);
+            QCOMPARE(label.anchor.x, line.xOf(event.second.count()));
             QVERIFY(qFuzzyCompare(label.anchor.y, line.bar.top()) ||
                     qFuzzyCompare(label.anchor.y, line.bar.bottom()));
         }
@@ -379,7 +379,7 @@ class PosterLayoutTest : public QObject {
     }
 
     void titleIsTheSpanUnlessGiven() {
-        const aeon::ModelYear year(1, aeon::RegionalSettings::german());
+        const aeon::ModelYear year(aeon::Span::SolarSystem, aeon::RegionalSettings::german());
         QCOMPARE(toQt(posterContent(year, {}).title),
                  QStringLiteral("Kosmischer Kalender – Kosmisches Jahr (4.4568 Mrd. Jahre)"));
         QCOMPARE(toQt(posterContent(year, {}, "Klasse 7b").title), QStringLiteral("Klasse 7b"));
@@ -464,7 +464,7 @@ class PosterLayoutTest : public QObject {
             const int number = toQt(footLine->text).section(QChar(' '), 0, 0).toInt();
             QVERIFY(number > 0);
             // A numbered event on a line shows its number there; the panel's are in the foot.
-            if (everyNumberShown && !event.beforeYear) {
+            if (everyNumberShown && !event.beforeYear()) {
                 QVERIFY2(label != layout.labels.end(), (event.name + " has no number").c_str());
                 QVERIFY(shows(layout, std::to_string(number)));
             }

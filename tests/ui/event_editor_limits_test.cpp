@@ -3,7 +3,7 @@
 #include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -42,10 +42,11 @@ class EventEditorLimitsTest : public QObject {
     Q_OBJECT
 
     std::unique_ptr<EventEditor> editor;
-    QTableWidget* table() const { return editor->findChild<QTableWidget*>("eventTable"); }
+    QTableView* table() const { return editor->findChild<QTableView*>("eventTable"); }
+    int rowCount() const { return table()->model()->rowCount(); }
     QString cell(int row, int column) const {
-        const QTableWidgetItem* item = table()->item(row, column);
-        return item ? item->text() : QStringLiteral("<none>");
+        const QModelIndex index = table()->model()->index(row, column);
+        return index.isValid() ? index.data().toString() : QStringLiteral("<none>");
     }
     void paste(const QString& text) {
         QGuiApplication::clipboard()->setText(text);
@@ -57,8 +58,8 @@ class EventEditorLimitsTest : public QObject {
 
   private slots:
     void init() {
-        editor =
-            std::make_unique<EventEditor>(aeon::ModelYear(0, aeon::RegionalSettings::german()));
+        editor = std::make_unique<EventEditor>(
+            aeon::ModelYear(aeon::Span::Universe, aeon::RegionalSettings::german()));
         editor->show();
         QVERIFY(QTest::qWaitForWindowExposed(editor.get()));
     }
@@ -74,10 +75,10 @@ class EventEditorLimitsTest : public QObject {
             nextMessage([&] { editor->findChild<QPushButton*>("addRow")->click(); });
         QCOMPARE(message, QStringLiteral("Die Liste hat 10.000 Ereignisse; mehr liest AEONARIUM "
                                          "aus einer Liste nicht."));
-        QCOMPARE(table()->rowCount(), 10000);
+        QCOMPARE(rowCount(), 10000);
         const QString pasted = nextMessage([&] { paste(QStringLiteral("A\t1\tJahre\n")); });
         QVERIFY2(pasted.contains(QStringLiteral("mehr liest AEONARIUM")), qPrintable(pasted));
-        QCOMPARE(table()->rowCount(), 10000);
+        QCOMPARE(rowCount(), 10000);
     }
 
     void noLineBeyond64KiB() {
@@ -120,7 +121,7 @@ class EventEditorLimitsTest : public QObject {
         QFETCH(QStringList, names);
         QFETCH(QStringList, instants);
         paste(clipboard);
-        QCOMPARE(table()->rowCount(), names.size());
+        QCOMPARE(rowCount(), names.size());
         for (int row = 0; row < names.size(); ++row) {
             QCOMPARE(cell(row, aeon::ui::kNameColumn), names[row]);
             QCOMPARE(cell(row, aeon::ui::kInstantColumn), instants[row]);
@@ -134,14 +135,36 @@ class EventEditorLimitsTest : public QObject {
         QCOMPARE(message, QStringLiteral("1 Zeilen eingefügt.\nZeile 2, Spalte Alter: '1.200' ist "
                                          "mehrdeutig: 1200 oder 1,200? Tausender ohne Punkt "
                                          "schreiben, Dezimalstellen mit Komma"));
-        QCOMPARE(table()->rowCount(), 1);
+        QCOMPARE(rowCount(), 1);
+    }
+
+    void deleteRemovesEverySelectedRow() {
+        editor->setList({{"A", "1", AgeRow::Years, ""},
+                         {"B", "2", AgeRow::Years, ""},
+                         {"C", "3", AgeRow::Years, ""},
+                         {"D", "4", AgeRow::Years, ""},
+                         {"E", "5", AgeRow::Years, ""}},
+                        {});
+        for (const int row : {0, 1, 3}) {
+            table()->selectionModel()->select(
+                table()->model()->index(row, 0),
+                QItemSelectionModel::Select | QItemSelectionModel::Rows);
+        }
+        editor->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), editor.get());
+        table()->setFocus();
+        QTest::keyClick(table(), Qt::Key_Delete);
+        QCOMPARE(rowCount(), 2);
+        QCOMPARE(cell(0, aeon::ui::kNameColumn), QStringLiteral("C"));
+        QCOMPARE(cell(1, aeon::ui::kNameColumn), QStringLiteral("E"));
+        QVERIFY(editor->isModified());
     }
 
     void aCellsTextGoesIntoTheSelectedCell() {
         editor->setList({{"Alpen", "1", AgeRow::Millions, ""}}, {});
-        table()->setCurrentCell(0, aeon::ui::kAgeColumn);
+        table()->setCurrentIndex(table()->model()->index(0, aeon::ui::kAgeColumn));
         paste(QStringLiteral("65"));
-        QCOMPARE(table()->rowCount(), 1);
+        QCOMPARE(rowCount(), 1);
         QCOMPARE(cell(0, aeon::ui::kAgeColumn), QStringLiteral("65"));
         QCOMPARE(cell(0, aeon::ui::kInstantColumn), QStringLiteral("29.12.2016 06:43:59"));
     }

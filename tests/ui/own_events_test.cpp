@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -114,10 +114,15 @@ class OwnEventsTest : public QObject, public FormControls {
 
     OwnEventsBar* bar() const { return part<OwnEventsBar>("ownEvents"); }
     EventEditor* editor() const { return part<EventEditor>("EventEditor"); }
-    QTableWidget* table() const { return part<QTableWidget>("eventTable"); }
+    QTableView* table() const { return part<QTableView>("eventTable"); }
+    int rowCount() const { return table()->model()->rowCount(); }
     QString cell(int row, int column) const {
-        const QTableWidgetItem* item = table()->item(row, column);
-        return item ? item->text() : QStringLiteral("<none>");
+        const QModelIndex index = table()->model()->index(row, column);
+        return index.isValid() ? index.data().toString() : QStringLiteral("<none>");
+    }
+    // Where a cell of the table is, for a click.
+    QPoint cellCentre(int row, int column) const {
+        return table()->visualRect(table()->model()->index(row, column)).center();
     }
 
     void openCalendar() {
@@ -209,6 +214,61 @@ class OwnEventsTest : public QObject, public FormControls {
                      .isEmpty());
     }
 
+    // Loading, showing and redrawing take each row's place as it is; only a change places anew.
+    void eachRowIsPlacedOnceWhenItOrTheYearChanges() {
+        constexpr int kRows = 40;
+        QByteArray list = "Ereignis;Alter;Einheit;Quelle\n";
+        for (int row = 1; row <= kRows; ++row) {
+            list += "Ereignis " + QByteArray::number(row) + ';' + QByteArray::number(row) +
+                    ";Millionen;\n";
+        }
+        const aeon::ui::OwnEventsModel& rows = editor()->model();
+        const std::size_t before = rows.placements();
+        const auto placedSince = [&] { return static_cast<int>(rows.placements() - before); };
+        openWithCtrlO(writeFile(dir, "viele.csv", list));
+        QCOMPARE(calendarNames().size(), 21 + kRows);
+        openEditor();
+        QCOMPARE(cell(kRows - 1, aeon::ui::kInstantColumn).toStdString(),
+                 aeon::ModelYear(aeon::Span::Universe, aeon::RegionalSettings::german())
+                     .convert(aeon::AgeRow::Millions, std::to_string(kRows)));
+        QCOMPARE(placedSince(), kRows);
+        // A keystroke places its row; the calendar drawn anew after the pause places none.
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cellCentre(0, 0));
+        QTest::keyClick(table(), Qt::Key_F2);
+        QTest::keyClick(typingBox(), Qt::Key_End);
+        QTest::keyClick(typingBox(), Qt::Key_X);
+        QTest::keyClick(typingBox(), Qt::Key_Return);
+        QTRY_VERIFY(calendarNames().contains(QStringLiteral("*Ereignis 1x")));
+        QCOMPARE(placedSince(), kRows + 1);
+        // Another span places every row once more.
+        selector()->setFocus();
+        QTest::keyClick(selector(), Qt::Key_Down);
+        QCOMPARE(placedSince(), 2 * kRows + 1);
+    }
+
+    // A settings change announced to the application reaches every open window.
+    void aSettingsChangeReachesTheCalendarAndTheEditor() {
+        openWithCtrlO(writeFile(dir, "klasse.csv", kClassList));
+        openEditor();
+        QCOMPARE(cell(0, aeon::ui::kInstantColumn), QStringLiteral("29.12.2016 06:43:59"));
+        const aeon::RegionalSettings other = aeon::RegionalSettings::fallback();
+        const QString shown = QString::fromStdString(
+            aeon::ModelYear(aeon::Span::Universe, other).convert(aeon::AgeRow::Millions, "65"));
+        QVERIFY(shown != QStringLiteral("29.12.2016 06:43:59"));
+        // What the application does when the system announces new settings: reads them.
+        aeon::setCurrentRegionalSettings(other);
+        QCoreApplication::postEvent(qApp, new QEvent(QEvent::LocaleChange));
+        QTRY_COMPARE(cell(0, aeon::ui::kInstantColumn), shown);
+        auto* levels = part<QTabBar>("levels");
+        QTest::mouseClick(levels, Qt::LeftButton, {}, levels->tabRect(1).center());
+        QVERIFY(!part<QListWidget>("events")
+                     ->findItems(QStringLiteral("Entstehung der Alpen (eigenes Ereignis), vor 65 "
+                                                "Millionen Jahren, ") +
+                                     shown,
+                                 Qt::MatchExactly)
+                     .isEmpty());
+    }
+
     void aBadFileIsNotLoadedAndItsLinesAreNamed() {
         openWithCtrlO(writeFile(dir, "gut.csv", kClassList));
         QString message;
@@ -267,7 +327,7 @@ class OwnEventsTest : public QObject, public FormControls {
     void theEditorShowsEachInstantAsItIsTyped() {
         openEditor();
         QTest::mouseClick(part<QPushButton>("addRow"), Qt::LeftButton);
-        QCOMPARE(table()->rowCount(), 1);
+        QCOMPARE(rowCount(), 1);
         QTest::keyClicks(typingBox(), QStringLiteral("Entstehung der Alpen"));
         // Tab moves on to the age, ready to be typed.
         QTest::keyClick(typingBox(), Qt::Key_Tab);
@@ -308,10 +368,9 @@ class OwnEventsTest : public QObject, public FormControls {
         QCOMPARE(cell(1, aeon::ui::kUnitColumn), QStringLiteral("Jahre"));
         QCOMPARE(cell(1, aeon::ui::kInstantColumn), QStringLiteral("30.12.2016 23:59:58"));
         table()->setFocus();
-        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {},
-                          table()->visualItemRect(table()->item(0, 1)).center());
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cellCentre(0, 1));
         QTest::keyClick(table(), Qt::Key_Delete);
-        QCOMPARE(table()->rowCount(), 1);
+        QCOMPARE(rowCount(), 1);
         QCOMPARE(cell(0, aeon::ui::kNameColumn), QStringLiteral("Gründung unserer Stadt"));
         QTRY_VERIFY(!calendarNames().contains(QStringLiteral("*Entstehung der Alpen")));
         QVERIFY(calendarNames().contains(QStringLiteral("*Gründung unserer Stadt")));
@@ -321,8 +380,7 @@ class OwnEventsTest : public QObject, public FormControls {
         openWithCtrlO(writeFile(dir, "klasse.csv", kClassList));
         openEditor();
         QCOMPARE(cell(0, aeon::ui::kInstantColumn), QStringLiteral("29.12.2016 06:43:59"));
-        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {},
-                          table()->visualItemRect(table()->item(1, 0)).center());
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cellCentre(1, 0));
         QTest::keyClick(table(), Qt::Key_F2);
         QTest::keyClick(typingBox(), Qt::Key_End);
         typeText(typingBox(), QStringLiteral(" \"Am Hang\"; Nordflügel"));
@@ -378,22 +436,21 @@ class OwnEventsTest : public QObject, public FormControls {
         QCOMPARE(question, QStringLiteral("Änderungen speichern?\nDie Liste 'klasse.csv' wurde "
                                           "geändert."));
         QVERIFY(editor()->isVisible());
-        QCOMPARE(table()->rowCount(), 3);
+        QCOMPARE(rowCount(), 3);
         // Closing the calendar asks too; discarding goes back to the file's rows.
         question.clear();
         answerMessage(&question, "discardChanges");
         calendar()->close();
         QVERIFY(question.startsWith(QStringLiteral("Änderungen speichern?")));
         QVERIFY(!calendar()->isVisible());
-        QCOMPARE(table()->rowCount(), 2);
+        QCOMPARE(rowCount(), 2);
         QVERIFY(!editor()->isModified());
         // Saving from the question writes the file and lets the window close.
         openCalendar();
         openEditor();
-        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {},
-                          table()->visualItemRect(table()->item(1, 0)).center());
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, {}, cellCentre(1, 0));
         QTest::mouseClick(part<QPushButton>("removeRows"), Qt::LeftButton);
-        QCOMPARE(table()->rowCount(), 1);
+        QCOMPARE(rowCount(), 1);
         answerMessage(&question, "saveChanges");
         editor()->close();
         QVERIFY(!editor()->isVisible());
