@@ -23,5 +23,6 @@ int main(int argc, char** argv) {
     window.play();
     now = 55;  // the pyramids at the front, two seconds after they came
     window.tick();
+    QTest::qWait(100);  // laid out anew for the texts
     return window.grab().save(QString::fromLocal8Bit(argv[1])) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

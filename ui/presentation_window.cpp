@@ -2,6 +2,7 @@
 #include "ui/presentation_window.h"
 
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -254,6 +255,10 @@ void PresentationWindow::resizeEvent(QResizeEvent* event) {
     setPixelSize(*notice_, h / 30);
     setPixelSize(*status_, h / 48);
     bar_->setFixedHeight(std::max(h / 40, 6));
+    // Room for two lines of name and of details, so the clock stays put as events come.
+    for (QLabel* label : {name_, detail_}) {
+        label->setMinimumHeight(2 * QFontMetrics(label->font()).lineSpacing());
+    }
     layout()->setContentsMargins(h / 12, h / 30, h / 12, h / 40);
 }
 
