@@ -21,6 +21,7 @@
 #include "core/year_model.h"
 #include "ui/calendar_window.h"
 #include "ui/main.h"
+#include "ui/presentation_window.h"
 
 namespace aeon::app {
 
@@ -70,7 +71,8 @@ int runProgram(int argc, char** argv, const std::function<void(QWidget&)>& mainW
             QTimer::singleShot(0, &form, [&form, &presentation] {
                 const QString list = QFile::decodeName(presentation->list.c_str());
                 if (auto* calendar = form.openCalendarWithList(list)) {
-                    calendar->present(*presentation);
+                    aeon::ui::whenActive(
+                        *calendar, [calendar, &presentation] { calendar->present(*presentation); });
                 }
             });
         } else if (const QString list = argc > 1 ? QFile::decodeName(argv[1]) : QString();

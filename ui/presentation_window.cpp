@@ -14,6 +14,7 @@
 #include <QWindow>
 #include <chrono>
 #include <cmath>
+#include <utility>
 
 #include "core/narration.h"
 #include "core/presentation_text.h"
@@ -277,6 +278,25 @@ QScreen* presentationScreen(const QWidget* beside) {
         if (screen != own) return screen;
     }
     return own;
+}
+
+void whenActive(QWidget& window, std::function<void()> then) {
+    if (window.isActiveWindow()) {
+        then();
+        return;
+    }
+    auto* waiting = new QObject(&window);  // ends the wait, whichever way it ends
+    const auto done = std::make_shared<bool>(false);
+    const auto run = [waiting, done, then = std::move(then)] {
+        if (std::exchange(*done, true)) return;
+        waiting->deleteLater();
+        then();
+    };
+    QObject::connect(qApp, &QGuiApplication::focusWindowChanged, waiting,
+                     [&window, run](QWindow* focus) {
+                         if (focus != nullptr && focus == window.windowHandle()) run();
+                     });
+    QTimer::singleShot(3000, waiting, run);
 }
 
 PresentationWindow* openPresentation(QWidget& window, std::vector<DatedEvent> events,

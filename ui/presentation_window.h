@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -73,6 +74,11 @@ class PresentationWindow : public QWidget {
 // The screen to present on: a screen other than the one `beside` is on (a projector), else that
 // one; without `beside`, the primary screen stands for it.
 QScreen* presentationScreen(const QWidget* beside);
+
+// Runs `then` once `window` is the active window (at once where it is), or after a few seconds
+// where the window manager activates nothing: a window opened at start-up takes the focus from a
+// window still being mapped only once that one has it.
+void whenActive(QWidget& window, std::function<void()> then);
 
 // Opens the presentation of `events` full screen and playing, beside `window`, which is shown and
 // raised again when the presentation is left.

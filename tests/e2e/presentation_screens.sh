@@ -134,7 +134,7 @@ stop_pid "$wm_pid"
 MUTTER_DEBUG_NUM_DUMMY_MONITORS=2 MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x720 \
   mutter --wayland --nested --wayland-display=aeon-present >"$work/mutter-nested.log" 2>&1 &
 own_pids+=($!)
-until_true 150 grep -q 'Using public X11 display' "$work/mutter-nested.log"
+until_true 150 grep -qs 'Using public X11 display' "$work/mutter-nested.log"
 xwayland=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$work/mutter-nested.log" | head -1)
 authority=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -1)
 if [ -n "$xwayland" ] && [ -n "$authority" ]; then

@@ -10,6 +10,7 @@
 #include "core/regional_settings.h"
 #include "ui/calendar_window.h"
 #include "ui/own_events_bar.h"
+#include "ui/presentation_voice.h"
 #include "ui/presentation_window.h"
 
 using aeon::DatedEvent;
@@ -172,6 +173,26 @@ class PresentationWindowTest : public QObject {
         QCOMPARE(text("event"), QString());
         key(Qt::Key_Escape);
         QVERIFY(!window->isVisible());
+    }
+
+    // V switches the voice on where there is sound; where there is none, it stays off and the
+    // screen says so once.
+    void voiceKey() {
+        auto* notice = window->findChild<QLabel*>(QStringLiteral("notice"));
+        QVERIFY(!window->voice());
+        QVERIFY(notice->isHidden());
+        key(Qt::Key_V);
+        if (window->voice()) {
+            QVERIFY(notice->isHidden());
+            key(Qt::Key_V);
+            QVERIFY(!window->voice());
+        } else {
+            QCOMPARE(notice->text(), aeon::ui::kNoSoundNote);
+            QVERIFY(!notice->isHidden());
+        }
+        key(Qt::Key_Space);
+        at(75);  // on to the end, speaking where it can
+        QCOMPARE(text("event"), QString::fromUtf8(aeon::kYearEndText.data()));
     }
 
     // F5 and the button in the calendar window open it playing; Esc brings the calendar back.
