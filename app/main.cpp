@@ -10,6 +10,8 @@ namespace {
 
 constexpr const char* kHelp =
     "Aufruf / usage: aeonarium [--help | --version | LISTE.csv]\n"
+    "       aeonarium --present [LISTE.csv] [--from DATUM-UHRZEIT|letzter-tag|letzte-stunde|\n"
+    "                 letzte-minute] [--speed FAKTOR] [--voice]\n"
     "Öffnet das Fenster von AEONARIUM: das Alter des Universums (13,798 Mrd. Jahre) oder des\n"
     "Sonnensystems (4,4568 Mrd. Jahre) als ein Kalenderjahr; für ein Alter in Jahren nennt es\n"
     "Datum und Uhrzeit in diesem Jahr.\n"
@@ -17,6 +19,10 @@ constexpr const char* kHelp =
     "  --version  die Version / the version\n"
     "  LISTE.csv  öffnet dazu den kosmischen Kalender mit den eigenen Ereignissen der Liste /\n"
     "             also opens the cosmic calendar with the events of the list\n"
+    "  --present  spielt das Ende des Modelljahres im Vollbild ab, auf einem zweiten Bildschirm\n"
+    "             (Beamer), wo es einen gibt / plays the end of the model year full screen;\n"
+    "             --from: Beginn (Vorgabe letzte-minute), --speed: 0,1 bis 100000 (1 = Echtzeit),\n"
+    "             --voice: mit Stimme. Tasten / keys: Leertaste, ←/→, +/−, Pos1/Ende, V, Esc\n"
     "Ohne Anzeige / without a display: aeonarium-cli --help\n";
 
 // Prints and reports whether everything reached the terminal (or the file it was sent to).

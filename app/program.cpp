@@ -16,14 +16,27 @@
 #include "app/file_handles.h"
 #include "app/startup.h"
 #include "core/locale_reader.h"
+#include "core/presentation_arguments.h"
 #include "core/regional_settings.h"
 #include "core/year_model.h"
+#include "ui/calendar_window.h"
 #include "ui/main.h"
+#include "ui/presentation_window.h"
 
 namespace aeon::app {
 
 int runProgram(int argc, char** argv, const std::function<void(QWidget&)>& mainWindowShown) {
     LoadRegionalSettings();
+    // The presentation's values are checked before anything opens: a bad one ends the start.
+    std::optional<PresentationArguments> presentation;
+    try {
+        presentation = presentationArguments(
+            std::vector<std::string_view>(argv + std::min(argc, 1), argv + argc),
+            currentModelYear());
+    } catch (const PresentationUsageError& error) {
+        std::fprintf(stderr, "%s\n", error.what());
+        return 2;
+    }
     CrashReporter reporter(programReporterOptions(argc, argv));
     const CrashReporter::Installation installation = reporter.install();
     if (!displayAvailable()) {
@@ -53,8 +66,17 @@ int runProgram(int argc, char** argv, const std::function<void(QWidget&)>& mainW
         if (mainWindowShown) mainWindowShown(form);
         // A list named on the command line (what is left after Qt's own options): the calendar
         // opens with it once the event loop runs, so that a bad file's message can show.
-        if (const QString list = argc > 1 ? QFile::decodeName(argv[1]) : QString();
-            !list.isEmpty() && !list.startsWith(QChar('-'))) {
+        if (presentation) {
+            // With its list, in the model the main window starts with, then played from there.
+            QTimer::singleShot(0, &form, [&form, &presentation] {
+                const QString list = QFile::decodeName(presentation->list.c_str());
+                if (auto* calendar = form.openCalendarWithList(list)) {
+                    aeon::ui::whenActive(
+                        *calendar, [calendar, &presentation] { calendar->present(*presentation); });
+                }
+            });
+        } else if (const QString list = argc > 1 ? QFile::decodeName(argv[1]) : QString();
+                   !list.isEmpty() && !list.startsWith(QChar('-'))) {
             QTimer::singleShot(0, &form, [&form, list] { form.openCalendarWithList(list); });
         }
         const int code = application.exec();

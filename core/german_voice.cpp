@@ -20,17 +20,27 @@ int collect(short* samples, int count, espeak_EVENT* events) {
     return 0;
 }
 
+// The engine's sample rate, started once: after espeak_Terminate a second espeak_Initialize
+// hangs, and the presentation speaks sentence by sentence. Raises VoiceUnavailable, each time.
+int engineRate() {
+    static const int rate = [] {
+        const int started = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
+        if (started <= 0) return -1;
+        espeak_SetSynthCallback(collect);
+        return espeak_SetVoiceByName("de") == EE_OK ? started : 0;
+    }();
+    if (rate < 0) throw VoiceUnavailable("Die Sprachausgabe (espeak-ng) ist nicht verfügbar.");
+    if (rate == 0) {
+        throw VoiceUnavailable("Die deutsche Stimme von espeak-ng ist nicht installiert.");
+    }
+    return rate;
+}
+
 }  // namespace
 
 Sound speakGerman(const std::vector<std::string>& sentences, std::vector<double>* starts) {
     const std::lock_guard lock(engineMutex);
-    const int rate = espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, 0);
-    if (rate <= 0) throw VoiceUnavailable("Die Sprachausgabe (espeak-ng) ist nicht verfügbar.");
-    espeak_SetSynthCallback(collect);
-    if (espeak_SetVoiceByName("de") != EE_OK) {
-        espeak_Terminate();
-        throw VoiceUnavailable("Die deutsche Stimme von espeak-ng ist nicht installiert.");
-    }
+    const int rate = engineRate();
     Sound sound;
     sound.sampleRate = rate;
     const auto pause = static_cast<std::size_t>(kSentencePauseSeconds * rate);
@@ -40,12 +50,10 @@ Sound speakGerman(const std::vector<std::string>& sentences, std::vector<double>
         const std::string& text = sentences[i];
         if (espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8,
                          nullptr, &sound) != EE_OK) {
-            espeak_Terminate();
             throw VoiceUnavailable(
                 "Die Sprachausgabe (espeak-ng) hat einen Satz nicht gesprochen.");
         }
     }
-    espeak_Terminate();
     return sound;
 }
 

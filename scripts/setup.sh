@@ -10,7 +10,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev qt6-svg-dev
   libboost-stacktrace-dev libxcb1-dev libcsv-dev libical-dev libqrencode-dev
-  libespeak-ng-dev espeak-ng-data
+  libespeak-ng-dev espeak-ng-data qt6-multimedia-dev
   fonts-wine fonts-dejavu-core fonts-dejavu-extra locales
   qt6-translations-l10n libc-l10n
 )
@@ -22,7 +22,7 @@ if [ "${1:-}" = "--for-tests" ]; then
     desktop-file-utils appstream dpkg-dev file man-db time lintian
     poppler-utils zbar-tools libxml2-utils python3-pyatspi at-spi2-core dbus-daemon dbus-x11
     weston mutter xwayland qt6-wayland qt6-gtk-platformtheme gnome-themes-extra
-    python3-icalendar khal
+    python3-icalendar khal python3-dbus python3-gi
     faketime util-linux sox
     chromium firefox-esr fonts-noto-cjk
   )

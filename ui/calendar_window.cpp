@@ -29,6 +29,7 @@
 #include "ui/display_text.h"
 #include "ui/handler_guard.h"
 #include "ui/own_events_bar.h"
+#include "ui/presentation_window.h"
 
 namespace {
 
@@ -73,6 +74,9 @@ CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
     auto* rope = new QPushButton(QStringLiteral("Zeitseil…"), this);
     rope->setObjectName(QStringLiteral("rope"));
     own_->addToTitleRow(rope);
+    auto* present = new QPushButton(QStringLiteral("Vorführen"), this);
+    present->setObjectName(QStringLiteral("present"));
+    own_->addToTitleRow(present);
 
     auto* lower = new QHBoxLayout;
     lower->addWidget(events_, 3);
@@ -97,6 +101,11 @@ CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
     connect(cardsAction, &QAction::triggered, this, printCards);
     connect(cards, &QPushButton::clicked, this, printCards);
     connect(rope, &QPushButton::clicked, this, [this] { showRope(); });
+    auto* presentAction = new QAction(QStringLiteral("Vorführen"), this);
+    presentAction->setShortcut(QKeySequence(Qt::Key_F5));
+    addAction(presentAction);
+    connect(presentAction, &QAction::triggered, this, [this] { this->present(); });
+    connect(present, &QPushButton::clicked, this, [this] { this->present(); });
     auto* close = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(close, &QShortcut::activated, this, &QWidget::close);
 
@@ -125,6 +134,7 @@ CosmicCalendarWindow::CosmicCalendarWindow(QWidget* parent)
     setTabOrder(events_, save);
     setTabOrder(save, cards);
     setTabOrder(cards, rope);
+    setTabOrder(rope, present);
     resize(1100, 640);
     guardedRun([this] { rebuild(); });
 }
@@ -135,6 +145,10 @@ void CosmicCalendarWindow::showRope() {
         dialog->setAttribute(Qt::WA_DeleteOnClose);
         dialog->show();
     });
+}
+
+void CosmicCalendarWindow::present(const aeon::PresentationArguments& arguments) {
+    guardedRun([&] { aeon::ui::openPresentation(*this, own_->events(), year_, arguments); });
 }
 
 void CosmicCalendarWindow::stepLevel(int step) {

@@ -4,6 +4,7 @@
 #include <QWidget>
 
 #include "core/model_year.h"
+#include "core/presentation_arguments.h"
 
 class CalendarCanvas;
 class QComboBox;
@@ -29,6 +30,8 @@ class CosmicCalendarWindow : public QWidget {
     void saveAs();    // asks for the file
     void showRope();  // the events' places on a time rope of a length the user gives
     aeon::ui::OwnEventsBar& ownEvents() const { return *own_; }
+    // "Vorführen" (F5): the end of the year played full screen, on a projector where there is one.
+    void present(const aeon::PresentationArguments& arguments = {});
 
   protected:
     void showEvent(QShowEvent* event) override;

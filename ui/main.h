@@ -45,8 +45,9 @@ class TMainForm : public QWidget {
     void Edit4Change();
     void Edit5Change();
 
-    // Opens the cosmic calendar, as Ctrl+K does, with the own events of the list at `path`.
-    void openCalendarWithList(const QString& path);
+    // Opens the cosmic calendar, as Ctrl+K does, with the own events of the list at `path` (none
+    // where empty); nullptr where it could not open.
+    CosmicCalendarWindow* openCalendarWithList(const QString& path);
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -74,7 +74,8 @@ void TMainForm::showCalendar() {
     calendar_->activateWindow();
 }
 
-void TMainForm::openCalendarWithList(const QString& path) {
+CosmicCalendarWindow* TMainForm::openCalendarWithList(const QString& path) {
     aeon::ui::guardedRun([this] { showCalendar(); });
-    if (calendar_) calendar_->ownEvents().load(path);
+    if (calendar_ && !path.isEmpty()) calendar_->ownEvents().load(path);
+    return calendar_;
 }

@@ -1,0 +1,35 @@
+// The presentation's voice: a sentence synthesised in German and played on the default output.
+#pragma once
+
+#include <QString>
+#include <memory>
+#include <string>
+
+namespace aeon::ui {
+
+// Said once on screen where there is no sound: no speech library, no sound output, no voice.
+inline const QString kNoSoundNote =
+    QStringLiteral("Keine Tonausgabe: die Vorführung läuft ohne Stimme.");
+
+class PresentationVoice {
+  public:
+    PresentationVoice();
+    ~PresentationVoice();
+    PresentationVoice(const PresentationVoice&) = delete;
+    PresentationVoice& operator=(const PresentationVoice&) = delete;
+
+    // Whether it can speak; once it could not, it stays silent.
+    bool available() const { return problem_.isEmpty(); }
+    QString problem() const { return problem_; }
+    // Stops what is being said and says `sentence`.
+    void say(const std::string& sentence);
+    void stop();
+
+  private:
+    struct Playback;  // the sound being played and its output
+
+    QString problem_;
+    std::unique_ptr<Playback> playback_;
+};
+
+}  // namespace aeon::ui
