@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     QApplication application(argc, argv);
-    const aeon::ModelYear year(0, aeon::RegionalSettings::german());
+    const aeon::ModelYear year(aeon::Span::Universe, aeon::RegionalSettings::german());
     double now = 0;
     aeon::ui::PresentationWindow window(aeon::famousEventsIn(year), year, {}, [&] { return now; });
     window.resize(1280, 720);

@@ -148,7 +148,7 @@ void CosmicCalendarWindow::showRope() {
 }
 
 void CosmicCalendarWindow::present(const aeon::PresentationArguments& arguments) {
-    guardedRun([&] { aeon::ui::openPresentation(*this, own_->events(), year_, arguments); });
+    guardedRun([&] { aeon::ui::openPresentation(*this, own_->events(), modelYear(), arguments); });
 }
 
 void CosmicCalendarWindow::stepLevel(int step) {

@@ -8,7 +8,7 @@
 namespace aeon {
 namespace {
 
-const ModelYear kYear(0, RegionalSettings::german());
+const ModelYear kYear(Span::Universe, RegionalSettings::german());
 
 TEST(PresentationArguments, OnlyWithPresent) {
     EXPECT_FALSE(presentationArguments({}, kYear));

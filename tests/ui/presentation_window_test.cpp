@@ -65,7 +65,8 @@ class PresentationWindowTest : public QObject {
     void init() {
         now = 1000;
         window = std::make_unique<PresentationWindow>(
-            lastMinuteEvents(), aeon::ModelYear(0, aeon::RegionalSettings::german()),
+            lastMinuteEvents(),
+            aeon::ModelYear(aeon::Span::Universe, aeon::RegionalSettings::german()),
             aeon::PresentationArguments{}, [this] { return now; });
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
