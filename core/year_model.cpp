@@ -1,6 +1,8 @@
 // The age conversion, step by step in extended precision; the order of operations is the result.
 #include "core/year_model.h"
 
+#include <algorithm>
+
 #include "core/ascii.h"
 #include "core/calendar.h"
 #include "core/date_format.h"
@@ -14,6 +16,11 @@ namespace {
 constexpr std::int64_t kFirstSecond = (kFirstDayNumber - kCalendarStartDay) * kSecondsPerDay;
 constexpr std::int64_t kLastSecond = (kLastDayNumber - kCalendarStartDay + 1) * kSecondsPerDay - 1;
 
+// The same word, whatever the letter case of either.
+bool sameWord(std::string_view typed, std::string_view word) {
+    return std::ranges::equal(typed, word, {}, ascii::toLower, ascii::toLower);
+}
+
 }  // namespace
 
 const AgeRowInfo& ageRowInfo(AgeRow row) {
@@ -22,8 +29,7 @@ const AgeRowInfo& ageRowInfo(AgeRow row) {
 
 std::optional<AgeRow> ageRowNamed(std::string_view name) {
     for (const AgeRowInfo& info : kAgeRows) {
-        if (ascii::equalsIgnoringCase(name, info.name) ||
-            ascii::equalsIgnoringCase(name, info.germanName)) {
+        if (sameWord(name, info.name) || sameWord(name, info.unitWord)) {
             return info.row;
         }
     }

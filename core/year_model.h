@@ -39,16 +39,16 @@ struct AgeRowInfo {
     AgeRow row;
     std::int64_t UnitsPerBillion;  // row units in one billion years
     std::string_view name;         // command-line name
-    std::string_view germanName;   // command-line alias
+    std::string_view unitWord;     // an event list's Einheit word; in any case a command-line alias
 };
 
 inline constexpr std::array<AgeRowInfo, 6> kAgeRows = {{
-    {AgeRow::Billions, 1, "billions", "milliarden"},
-    {AgeRow::Millions, 1'000, "millions", "millionen"},
-    {AgeRow::HundredThousands, 10'000, "hundred-thousands", "hunderttausend"},
-    {AgeRow::Thousands, 1'000'000, "thousands", "tausend"},
-    {AgeRow::Hundreds, 10'000'000, "hundreds", "hundert"},
-    {AgeRow::Years, 1'000'000'000, "years", "jahre"},
+    {AgeRow::Billions, 1, "billions", "Milliarden"},
+    {AgeRow::Millions, 1'000, "millions", "Millionen"},
+    {AgeRow::HundredThousands, 10'000, "hundred-thousands", "Hunderttausend"},
+    {AgeRow::Thousands, 1'000'000, "thousands", "Tausend"},
+    {AgeRow::Hundreds, 10'000'000, "hundreds", "Hundert"},
+    {AgeRow::Years, 1'000'000'000, "years", "Jahre"},
 }};
 
 const AgeRowInfo& ageRowInfo(AgeRow row);
