@@ -16,6 +16,7 @@
 #include "app/file_handles.h"
 #include "app/startup.h"
 #include "core/locale_reader.h"
+#include "core/process_model_year.h"
 #include "core/regional_settings.h"
 #include "core/year_model.h"
 #include "ui/main.h"

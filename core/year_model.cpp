@@ -76,19 +76,10 @@ std::int64_t ageToYearSecond(const YearModel& model, AgeRow row, const Extended&
     return secondOrThrow(tryAgeToYearSecond(model, row, age));
 }
 
-std::int64_t elapsedToYearSecond(const YearModel& model, double elapsed) {
-    return secondOrThrow(tryElapsedToYearSecond(model, elapsed));
-}
-
 std::string ConvertAge(const YearModel& model, AgeRow row, std::string_view text,
                        const RegionalSettings& settings) {
     const Extended age = TextToExtended(text, settings);
     return YearSecondToDateText(ageToYearSecond(model, row, age), settings);
-}
-
-std::string ElapsedToDateText(const YearModel& model, double elapsed,
-                              const RegionalSettings& settings) {
-    return YearSecondToDateText(elapsedToYearSecond(model, elapsed), settings);
 }
 
 double yearSecondToInstant(std::int64_t second) {

@@ -56,11 +56,6 @@ const AgeRowInfo& ageRowInfo(AgeRow row);
 // units of an event list.
 std::optional<AgeRow> ageRowNamed(std::string_view name);
 
-// The process-wide current model: 0 installs the cosmological year, anything else the cosmic.
-// It is the model of the process's model year (core/process_model_year.cpp).
-void SelectYearModel(std::int32_t index);
-const YearModel& currentYearModel();
-
 // 1 January 2016, 00:00:00: its day number and as a date-time value.
 inline constexpr std::int64_t kCalendarStartDay = 42'370;
 // The calendar year of the model year: a date read back without a year lies in it, and a
@@ -76,8 +71,6 @@ inline constexpr std::int64_t kSecondsInModelYear = kDaysInModelYear * kSecondsP
 // EInvalidOp (an instant outside the years 1 to 9999 is an invalid operation too).
 std::string ConvertAge(const YearModel& model, AgeRow row, std::string_view text,
                        const RegionalSettings& settings);
-std::string ElapsedToDateText(const YearModel& model, double elapsed,
-                              const RegionalSettings& settings);
 std::string YearSecondToDateText(std::int64_t second, const RegionalSettings& settings);
 // The date-time value of a second of the year: start, whole days, then the day's fraction, each
 // sum stored as a double. Raises EInvalidOp outside the years 1 to 9999.
@@ -96,9 +89,5 @@ YearSecondResult tryAgeToYearSecond(const YearModel& model, AgeRow row, const Ex
 YearSecondResult tryElapsedToYearSecond(const YearModel& model, double elapsed);
 std::int64_t secondOrThrow(const YearSecondResult& result);
 std::int64_t ageToYearSecond(const YearModel& model, AgeRow row, const Extended& age);
-std::int64_t elapsedToYearSecond(const YearModel& model, double elapsed);
-
-// The same in the process's model year: the current model and settings.
-std::string ConvertAge(AgeRow row, std::string_view text);
 
 }  // namespace aeon

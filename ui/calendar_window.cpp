@@ -19,8 +19,7 @@
 #include <algorithm>
 
 #include "core/atomic_file.h"
-#include "core/dated_event.h"
-#include "core/regional_settings.h"
+#include "core/process_model_year.h"
 #include "core/reverse_conversion.h"
 #include "poster/poster_export.h"
 #include "poster/qt_values.h"
