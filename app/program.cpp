@@ -48,7 +48,6 @@ int runProgram(int argc, char** argv, const std::function<void(QWidget&)>& mainW
     SelectYearModel(0);
     try {
         TMainForm form;
-        MainForm = &form;
         // X11 and Wayland hand a starting program no show command: the window opens normally.
         form.show();
         if (mainWindowShown) mainWindowShown(form);
@@ -58,9 +57,7 @@ int runProgram(int argc, char** argv, const std::function<void(QWidget&)>& mainW
             !list.isEmpty() && !list.startsWith(QChar('-'))) {
             QTimer::singleShot(0, &form, [&form, list] { form.openCalendarWithList(list); });
         }
-        const int code = application.exec();
-        MainForm = nullptr;
-        return code;
+        return application.exec();
     } catch (...) {
         // Outside the event loop an error ends the program once it is reported.
         reporter.report(std::current_exception());

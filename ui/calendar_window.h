@@ -6,7 +6,6 @@
 #include "core/model_year.h"
 
 class CalendarCanvas;
-class QComboBox;
 class QLabel;
 class QListWidget;
 class QTabBar;

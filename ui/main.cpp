@@ -16,8 +16,6 @@
 #include "ui/result_room.h"
 #include "ui_mainform.h"
 
-TMainForm* MainForm = nullptr;
-
 namespace {
 
 constexpr const char* kNoResult = "--";
