@@ -115,6 +115,9 @@ struct OptionRule {
     std::string_view alone{};
 };
 
+constexpr std::string_view kNarrationSpanAlone =
+    "--from und --to nur mit --narration / --from and --to only with --narration";
+
 // The table the parser and its checks read. Only one action at a time; the options with
 // partners are checked in this order.
 constexpr OptionRule kOptions[] = {
@@ -133,11 +136,11 @@ constexpr OptionRule kOptions[] = {
     {.name = "--from",
      .value = text<&Options::from>,
      .with = {"--narration"},
-     .alone = "--from und --to nur mit --narration / --from and --to only with --narration"},
+     .alone = kNarrationSpanAlone},
     {.name = "--to",
      .value = text<&Options::to>,
      .with = {"--narration"},
-     .alone = "--from und --to nur mit --narration / --from and --to only with --narration"},
+     .alone = kNarrationSpanAlone},
     {.name = "--paper",
      .value = text<&Options::paper>,
      .with = {"--poster", "--cards"},
