@@ -22,6 +22,7 @@
 #include "app/error_report.h"
 #include "app/process_restart.h"
 #include "app/report_log.h"
+#include "core/process_model_year.h"
 #include "core/regional_settings.h"
 #include "ui/handler_guard.h"
 

@@ -17,6 +17,7 @@
 #include "app/startup.h"
 #include "core/locale_reader.h"
 #include "core/presentation_arguments.h"
+#include "core/process_model_year.h"
 #include "core/regional_settings.h"
 #include "core/year_model.h"
 #include "ui/calendar_window.h"
@@ -60,7 +61,6 @@ int runProgram(int argc, char** argv, const std::function<void(QWidget&)>& mainW
     SelectYearModel(0);
     try {
         TMainForm form;
-        MainForm = &form;
         // X11 and Wayland hand a starting program no show command: the window opens normally.
         form.show();
         if (mainWindowShown) mainWindowShown(form);
@@ -79,9 +79,7 @@ int runProgram(int argc, char** argv, const std::function<void(QWidget&)>& mainW
                    !list.isEmpty() && !list.startsWith(QChar('-'))) {
             QTimer::singleShot(0, &form, [&form, list] { form.openCalendarWithList(list); });
         }
-        const int code = application.exec();
-        MainForm = nullptr;
-        return code;
+        return application.exec();
     } catch (...) {
         // Outside the event loop an error ends the program once it is reported.
         reporter.report(std::current_exception());

@@ -2,12 +2,13 @@
 #include "cli/cli_options.h"
 
 #include <algorithm>
-#include <iterator>
+#include <array>
 #include <set>
 #include <vector>
 
 #include "core/errors.h"
 #include "core/ics_calendar.h"
+#include "core/process_model_year.h"
 #include "core/regional_settings.h"
 #include "poster/poster_file_types.h"
 
@@ -72,48 +73,167 @@ bool isOptionWord(std::string_view arg, bool afterFirstArgument) {
     return arg.starts_with("-") && arg.size() > 1 && !afterFirstArgument;
 }
 
-constexpr std::string_view kFlags[] = {"--batch", "--reverse", "--events", "--csv", "--only-own"};
-constexpr std::string_view kValueOptions[] = {"--model", "--poster",    "--paper", "--events-file",
-                                              "--title", "--ics",       "--year",  "--rope",
-                                              "--cards", "--narration", "--from",  "--to"};
+// Stores an option's value, or says what is wrong with it.
+using ValueReader = std::string (*)(Options& options, std::string_view value);
 
-bool contains(const auto& list, std::string_view word) {
-    return std::find(std::begin(list), std::end(list), word) != std::end(list);
+template <std::string Options::*field>
+std::string text(Options& options, std::string_view value) {
+    options.*field = value;
+    return {};
 }
 
-// The checks between options that are each valid alone; empty when they fit together.
+std::string model(Options& options, std::string_view value) {
+    const auto model = parseModel(value);
+    if (!model) return "Unbekanntes Modell / unknown model: " + std::string(value);
+    options.model = *model;
+    return {};
+}
+
+std::string year(Options& options, std::string_view value) {
+    options.icsYear = parseYear(value);
+    if (options.icsYear) return {};
+    return "Unbekanntes Jahr / unknown year (" + std::to_string(kFirstRealYear) + "-" +
+           std::to_string(kLastRealYear) + "): " + std::string(value);
+}
+
+std::string rope(Options& options, std::string_view value) {
+    // The number's separator may be the user's own: the settings are loaded by now.
+    const RopeLengthReading reading = readRopeLength(value, currentRegionalSettings());
+    if (reading.problem.empty()) options.rope = reading.length;
+    return reading.problem;
+}
+
+struct OptionRule {
+    std::string_view name;
+    ValueReader value = nullptr;  // nullptr for a flag
+    bool valueNeeded = false;     // an empty value is no value: a file or a list to read
+    // What the option makes the program do; nothing for one that only adds to an action.
+    std::optional<Action> action = std::nullopt;
+    // The options of which one must stand beside it (none: it fits anywhere), and what is said
+    // where none does.
+    std::array<std::string_view, 6> with{};
+    std::string_view alone{};
+};
+
+constexpr std::string_view kNarrationSpanAlone =
+    "--from und --to nur mit --narration / --from and --to only with --narration";
+
+// The table the parser and its checks read. Only one action at a time; the options with
+// partners are checked in this order.
+constexpr OptionRule kOptions[] = {
+    {.name = "--model", .value = model},
+    {.name = "--batch", .action = Action::Batch},
+    {.name = "--reverse", .action = Action::Reverse},
+    {.name = "--events", .action = Action::Events},
+    {.name = "--poster", .value = text<&Options::posterFile>, .action = Action::Poster},
+    {.name = "--ics", .value = text<&Options::icsFile>, .action = Action::Ics},
+    {.name = "--rope", .value = rope, .action = Action::Rope},
+    {.name = "--cards", .value = text<&Options::cardsFile>, .action = Action::Cards},
+    {.name = "--narration",
+     .value = text<&Options::narrationFile>,
+     .valueNeeded = true,
+     .action = Action::Narration},
+    {.name = "--from",
+     .value = text<&Options::from>,
+     .with = {"--narration"},
+     .alone = kNarrationSpanAlone},
+    {.name = "--to",
+     .value = text<&Options::to>,
+     .with = {"--narration"},
+     .alone = kNarrationSpanAlone},
+    {.name = "--paper",
+     .value = text<&Options::paper>,
+     .with = {"--poster", "--cards"},
+     .alone = "--paper nur mit --poster oder --cards / --paper only with --poster or --cards"},
+    {.name = "--csv",
+     .with = {"--events", "--rope"},
+     .alone = "--csv nur mit --events oder --rope / --csv only with --events or --rope"},
+    {.name = "--year",
+     .value = year,
+     .with = {"--ics"},
+     .alone = "--year nur mit --ics / --year only with --ics"},
+    {.name = "--title",
+     .value = text<&Options::title>,
+     .with = {"--poster", "--ics"},
+     .alone = "--title nur mit --poster oder --ics / --title only with --poster or --ics"},
+    {.name = "--events-file",
+     .value = text<&Options::eventsFile>,
+     .valueNeeded = true,
+     .with = {"--events", "--poster", "--ics", "--rope", "--cards", "--narration"},
+     .alone = "--events-file nur mit --events, --poster, --ics, --rope, --cards oder --narration "
+              "/ --events-file only with --events, --poster, --ics, --rope, --cards or "
+              "--narration"},
+    {.name = "--only-own",
+     .with = {"--events-file"},
+     .alone = "--only-own braucht --events-file / --only-own needs --events-file"},
+};
+
+const OptionRule* optionNamed(std::string_view name) {
+    for (const OptionRule& rule : kOptions) {
+        if (rule.name == name) return &rule;
+    }
+    return nullptr;
+}
+
+// The checks between options that are each valid alone; empty when they fit together. (--rope
+// beside --cards, which gives the cards their place on the rope, is no action of its own here.)
 std::string combinationError(const std::set<std::string_view>& seen) {
-    const auto has = [&](std::string_view name) { return seen.contains(name); };
-    // --rope beside --cards gives the cards their place on the rope; alone it is the table.
-    const bool ropeTable = has("--rope") && !has("--cards");
-    if (int(has("--batch")) + int(has("--reverse")) + int(has("--events")) + int(has("--poster")) +
-            int(has("--ics")) + int(ropeTable) + int(has("--cards")) + int(has("--narration")) >
-        1) {
-        return "Nur eine von --batch, --reverse, --events, --poster, --ics, --rope, --cards, "
-               "--narration / only one of them";
+    std::string actions;
+    int actionCount = 0;
+    for (const OptionRule& rule : kOptions) {
+        if (!rule.action) continue;
+        actions += (actions.empty() ? "" : ", ") + std::string(rule.name);
+        actionCount += int(seen.contains(rule.name));
     }
-    if ((has("--from") || has("--to")) && !has("--narration")) {
-        return "--from und --to nur mit --narration / --from and --to only with --narration";
-    }
-    if (has("--paper") && !has("--poster") && !has("--cards")) {
-        return "--paper nur mit --poster oder --cards / --paper only with --poster or --cards";
-    }
-    if (has("--csv") && !has("--events") && !ropeTable)
-        return "--csv nur mit --events oder --rope / --csv only with --events or --rope";
-    if (has("--year") && !has("--ics")) return "--year nur mit --ics / --year only with --ics";
-    if (has("--title") && !has("--poster") && !has("--ics")) {
-        return "--title nur mit --poster oder --ics / --title only with --poster or --ics";
-    }
-    if (has("--events-file") && !has("--events") && !has("--poster") && !has("--ics") &&
-        !has("--rope") && !has("--cards") && !has("--narration")) {
-        return "--events-file nur mit --events, --poster, --ics, --rope, --cards oder --narration "
-               "/ "
-               "--events-file only with --events, --poster, --ics, --rope, --cards or --narration";
-    }
-    if (has("--only-own") && !has("--events-file")) {
-        return "--only-own braucht --events-file / --only-own needs --events-file";
+    if (actionCount > 1) return "Nur eine von " + actions + " / only one of them";
+    for (const OptionRule& rule : kOptions) {
+        const auto partnered = [&](std::string_view partner) {
+            return !partner.empty() && seen.contains(partner);
+        };
+        if (seen.contains(rule.name) && !rule.alone.empty() &&
+            std::none_of(rule.with.begin(), rule.with.end(), partnered)) {
+            return std::string(rule.alone);
+        }
     }
     return {};
+}
+
+// What the arguments beside the chosen action must be; empty when they fit.
+std::string argumentsError(Action action, Options& options,
+                           const std::vector<std::string_view>& positional, bool paperGiven) {
+    switch (action) {
+        case Action::Poster:
+            return posterArgumentsError(options, positional.size());
+        case Action::Cards:
+            if (!paperGiven) options.paper = "A4";
+            return cardsArgumentsError(options, positional.size());
+        case Action::Reverse:
+            if (positional.empty()) {
+                return "--reverse braucht DATUM [UHRZEIT] / --reverse needs DATE [TIME]";
+            }
+            // Date, time and marker may come as one argument or several.
+            for (const std::string_view word : positional) {
+                if (!options.dateTime.empty()) options.dateTime += ' ';
+                options.dateTime += word;
+            }
+            return {};
+        case Action::Convert: {
+            if (positional.size() != 2) return "ZEILE und ALTER erwartet / expected ROW and AGE";
+            const auto row = ageRowNamed(positional[0]);
+            if (!row) return "Unbekannte Zeile / unknown row: " + std::string(positional[0]);
+            options.row = *row;
+            options.age = positional[1];
+            return {};
+        }
+        default:
+            if (!positional.empty()) {
+                return "Keine weiteren Argumente erwartet / no further arguments expected";
+            }
+            if (action == Action::Ics && options.icsFile.empty()) {
+                return "--ics braucht einen Wert / needs a value";
+            }
+            return {};
+    }
 }
 
 }  // namespace
@@ -143,124 +263,41 @@ ParsedArguments parseArguments(int argc, const char* const* argv) {
             return result;
         }
         const std::size_t equals = arg.find('=');
-        const std::string_view name = arg.substr(0, equals);
-        if (contains(kFlags, name) && equals == std::string_view::npos) {
-            seen.insert(name);
-            continue;
-        }
-        if (!contains(kValueOptions, name)) {
+        const OptionRule* rule = optionNamed(arg.substr(0, equals));
+        if (rule == nullptr || (!rule->value && equals != std::string_view::npos)) {
             result.error = "Unbekannte Option / unknown option: " + std::string(arg);
             return result;
         }
+        seen.insert(rule->name);
+        if (!rule->value) continue;
         std::string_view value;
         if (equals != std::string_view::npos) {
             value = arg.substr(equals + 1);
         } else if (++i < argc) {
             value = argv[i];
         } else {
-            result.error = name == "--model"
+            result.error = rule->name == "--model"
                                ? "--model braucht 0 oder 1 / --model needs 0 or 1"
-                               : std::string(name) + " braucht einen Wert / needs a value";
+                               : std::string(rule->name) + " braucht einen Wert / needs a value";
             return result;
         }
-        seen.insert(name);
-        if (name == "--model") {
-            const auto model = parseModel(value);
-            if (!model) {
-                result.error = "Unbekanntes Modell / unknown model: " + std::string(value);
-                return result;
-            }
-            options.model = *model;
-        } else if (name == "--year") {
-            options.icsYear = parseYear(value);
-            if (!options.icsYear) {
-                result.error = "Unbekanntes Jahr / unknown year (" +
-                               std::to_string(kFirstRealYear) + "-" +
-                               std::to_string(kLastRealYear) + "): " + std::string(value);
-                return result;
-            }
-        } else if (name == "--rope") {
-            // The number's separator may be the user's own: the settings are loaded by now.
-            const RopeLengthReading reading = readRopeLength(value, currentRegionalSettings());
-            if (!reading.problem.empty()) {
-                result.error = reading.problem;
-                return result;
-            }
-            options.rope = reading.length;
-        } else if ((name == "--events-file" || name == "--narration") && value.empty()) {
-            result.error = std::string(name) + " braucht einen Wert / needs a value";
-            return result;
-        } else {
-            std::string& field = name == "--poster"        ? options.posterFile
-                                 : name == "--paper"       ? options.paper
-                                 : name == "--events-file" ? options.eventsFile
-                                 : name == "--title"       ? options.title
-                                 : name == "--cards"       ? options.cardsFile
-                                 : name == "--narration"   ? options.narrationFile
-                                 : name == "--from"        ? options.from
-                                 : name == "--to"          ? options.to
-                                                           : options.icsFile;
-            field = value;
-        }
+        result.error = rule->valueNeeded && value.empty()
+                           ? std::string(rule->name) + " braucht einen Wert / needs a value"
+                           : rule->value(options, value);
+        if (!result.error.empty()) return result;
     }
     options.csv = seen.contains("--csv");
     options.onlyOwn = seen.contains("--only-own");
+    const bool paperGiven = seen.contains("--paper");
+    if (seen.contains("--cards")) seen.erase("--rope");
     result.error = combinationError(seen);
     if (!result.error.empty()) return result;
-    if (seen.contains("--poster")) {
-        result.error = posterArgumentsError(options, positional.size());
-        if (result.error.empty()) result.action = Action::Poster;
-        return result;
+    Action action = Action::Convert;
+    for (const OptionRule& rule : kOptions) {
+        if (rule.action && seen.contains(rule.name)) action = *rule.action;
     }
-    if (seen.contains("--cards")) {
-        if (!seen.contains("--paper")) options.paper = "A4";
-        result.error = cardsArgumentsError(options, positional.size());
-        if (result.error.empty()) result.action = Action::Cards;
-        return result;
-    }
-    if (seen.contains("--batch") || seen.contains("--events") || seen.contains("--ics") ||
-        seen.contains("--rope") || seen.contains("--narration")) {
-        if (!positional.empty()) {
-            result.error = "Keine weiteren Argumente erwartet / no further arguments expected";
-            return result;
-        }
-        if (seen.contains("--ics") && options.icsFile.empty()) {
-            result.error = "--ics braucht einen Wert / needs a value";
-            return result;
-        }
-        result.action = seen.contains("--batch")       ? Action::Batch
-                        : seen.contains("--events")    ? Action::Events
-                        : seen.contains("--rope")      ? Action::Rope
-                        : seen.contains("--narration") ? Action::Narration
-                                                       : Action::Ics;
-        return result;
-    }
-    const bool reverse = seen.contains("--reverse");
-    if (reverse) {
-        if (positional.empty()) {
-            result.error = "--reverse braucht DATUM [UHRZEIT] / --reverse needs DATE [TIME]";
-            return result;
-        }
-        // Date, time and marker may come as one argument or several.
-        for (const std::string_view word : positional) {
-            if (!result.options.dateTime.empty()) result.options.dateTime += ' ';
-            result.options.dateTime += word;
-        }
-        result.action = Action::Reverse;
-        return result;
-    }
-    if (positional.size() != 2) {
-        result.error = "ZEILE und ALTER erwartet / expected ROW and AGE";
-        return result;
-    }
-    const auto row = ageRowNamed(positional[0]);
-    if (!row) {
-        result.error = "Unbekannte Zeile / unknown row: " + std::string(positional[0]);
-        return result;
-    }
-    result.options.row = *row;
-    result.options.age = positional[1];
-    result.action = Action::Convert;
+    result.error = argumentsError(action, options, positional, paperGiven);
+    if (result.error.empty()) result.action = action;
     return result;
 }
 

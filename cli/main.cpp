@@ -19,6 +19,7 @@
 #include "core/errors.h"
 #include "core/locale_reader.h"
 #include "core/model_year.h"
+#include "core/process_model_year.h"
 #include "core/reverse_conversion.h"
 
 namespace {

@@ -1,4 +1,5 @@
-// Writing an age in years as the window's rows say it: "vor 65 Millionen Jahren".
+// Writing an age in years, exactly as the window's rows say it ("vor 65 Millionen Jahren") or
+// roughly as a scale does ("65,0 Millionen Jahre").
 #pragma once
 
 #include <string>
@@ -12,5 +13,9 @@ namespace aeon {
 // Jahren". One unit reads "vor 1 Milliarde Jahren", "vor 1 Jahr". Raises EInvalidOp for an age that
 // is not a finite number.
 std::string describeAge(double years, const RegionalSettings& settings);
+
+// A positive number of years to three significant digits in the same unit, as a scale reads it:
+// "37,8 Millionen Jahre".
+std::string roughYears(double years, const RegionalSettings& settings);
 
 }  // namespace aeon

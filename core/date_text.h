@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "core/date_time_seconds.h"
 #include "core/regional_settings.h"
 
 namespace aeon {
@@ -29,10 +30,6 @@ int presentYear();
 // (2016-12-29, 2016-12-29 06:43:59, 2016-12-29T06:43:59); and, for hand-typed text, a date
 // followed by an optional time (hour, minutes and seconds between time separators, with an
 // optional before/after-noon marker). Raises EConvertError for a text that is none of these.
-struct DateTimeSeconds {
-    std::int64_t day;
-    int secondOfDay;
-};
 DateTimeSeconds textToDateTimeSeconds(std::string_view text, const RegionalSettings& settings,
                                       int presentYear);
 

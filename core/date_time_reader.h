@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "core/date_text.h"
+#include "core/date_time_seconds.h"
 #include "core/regional_settings.h"
 
 namespace aeon {

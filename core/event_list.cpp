@@ -15,10 +15,6 @@
 namespace aeon {
 namespace {
 
-// The Einheit column's words, in the order of AgeRow; each is the row's German name capitalised.
-constexpr std::array<std::string_view, 6> kUnitWords = {"Milliarden", "Millionen", "Hunderttausend",
-                                                        "Tausend",    "Hundert",   "Jahre"};
-
 // What a spreadsheet would start a formula with.
 bool looksLikeFormula(std::string_view text) {
     return !text.empty() && (text.front() == '=' || text.front() == '+' || text.front() == '-' ||
@@ -53,7 +49,7 @@ bool isThousandsOrDecimal(std::string_view text) {
 }  // namespace
 
 std::string_view unitWord(AgeRow row) {
-    return kUnitWords.at(static_cast<std::size_t>(row));
+    return ageRowInfo(row).unitWord;
 }
 
 Extended eventAge(const EventEntry& entry) {

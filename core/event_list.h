@@ -70,7 +70,8 @@ bool fitsOneLine(const EventEntry& entry);
 // Raises EConvertError ("'65 Mio' ist keine Zahl").
 Extended eventAge(const EventEntry& entry);
 
-// "Milliarden", ... "Jahre"; read back, with the row names too, by ageRowNamed.
+// The row's Einheit word, "Milliarden", ... "Jahre" (kAgeRows); read back, with the row names
+// too, by ageRowNamed.
 std::string_view unitWord(AgeRow row);
 
 // The built-in events as list rows (ages in years, so that they fall on the same seconds).

@@ -48,6 +48,16 @@ unsigned char separatorOf(std::string_view bytes) {
     return seen[0] ? ';' : seen[1] ? '\t' : seen[2] ? ',' : ';';
 }
 
+// "Milliarden, Millionen, ... oder Jahre": the words an Einheit cell may hold.
+std::string unitWordsListed() {
+    std::string words;
+    for (const AgeRowInfo& info : kAgeRows) {
+        if (!words.empty()) words += info.row == kAgeRows.back().row ? " oder " : ", ";
+        words += info.unitWord;
+    }
+    return words;
+}
+
 bool isBlankLine(std::string_view line) {
     return line.find_first_not_of(" \r\n") == std::string_view::npos;
 }
@@ -215,9 +225,8 @@ class ListReader {
             entry.row = *row;
         } else {
             problem(recordLine_, "Einheit",
-                    quotedEntry(cells[Unit]) +
-                        " ist keine bekannte Einheit (Milliarden, Millionen, Hunderttausend, "
-                        "Tausend, Hundert oder Jahre)");
+                    quotedEntry(cells[Unit]) + " ist keine bekannte Einheit (" + unitWordsListed() +
+                        ")");
         }
         if (out_.problems.size() == problemsBefore) out_.entries.push_back(std::move(entry));
     }

@@ -90,8 +90,8 @@ IcsCalendar icsCalendar(const ModelYear& year, const std::vector<DatedEvent>& ev
     for (const DatedEvent& event : events) {
         const int occurrence = occurrences[event.name]++;
         if (event.second.beforeModelYear()) {
-            result.leftOut.push_back("Nicht im Kalender: " + quotedEntry(event.name) +
-                                     " liegt vor Beginn des Modelljahres (" + event.when + ")");
+            result.leftOut.push_back("Nicht im Kalender: " + quotedEntry(event.name) + " liegt " +
+                                     std::string(kBeforeModelYear) + " (" + event.when + ")");
             continue;
         }
         const std::int64_t days = event.second.wholeDays();

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "core/posix_locale_mapping.h"
+#include "core/process_model_year.h"
 #include "core/regional_settings.h"
 #include "core/utf8.h"
 

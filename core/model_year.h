@@ -45,8 +45,4 @@ class ModelYear {
     RegionalSettings settings_;
 };
 
-// The process's model year: what SelectYearModel and LoadRegionalSettings last installed, and
-// what ConvertAge(row, text) converts in.
-const ModelYear& currentModelYear();
-
 }  // namespace aeon

@@ -1,10 +1,8 @@
-// The process's one model year: the state behind SelectYearModel, LoadRegionalSettings and
-// ConvertAge(row, text), which stay thin wrappers over it.
-#include <utility>
+// The process's one model year: SelectYearModel, setCurrentRegionalSettings and
+// ConvertAge(row, text) stay thin wrappers over it.
+#include "core/process_model_year.h"
 
-#include "core/model_year.h"
-#include "core/regional_settings.h"
-#include "core/year_model.h"
+#include <utility>
 
 namespace aeon {
 namespace {
@@ -24,10 +22,6 @@ const ModelYear& currentModelYear() {
 void SelectYearModel(std::int32_t index) {
     ModelYear& year = processYear();
     year = ModelYear(spanAt(index), year.settings());
-}
-
-const YearModel& currentYearModel() {
-    return processYear().model();
 }
 
 const RegionalSettings& currentRegionalSettings() {

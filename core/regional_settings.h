@@ -42,9 +42,4 @@ extern const std::array<const char*, 12> kGermanLongMonthNames;
 extern const std::array<const char*, 7> kGermanShortDayNames;
 extern const std::array<const char*, 7> kGermanLongDayNames;
 
-// The process-wide record that the conversions read: the settings of the process's model year
-// (core/process_model_year.cpp).
-const RegionalSettings& currentRegionalSettings();
-void setCurrentRegionalSettings(RegionalSettings settings);
-
 }  // namespace aeon

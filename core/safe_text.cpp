@@ -1,29 +1,10 @@
 // Checking UTF-8 and neutralising control and bidirectional characters.
 #include "core/safe_text.h"
 
-#include <optional>
-
 #include "core/utf8.h"
 
 namespace aeon {
 namespace {
-
-struct Decoded {
-    char32_t code;
-    std::size_t length;
-};
-
-// The code point at text[pos], or nothing for an ill-formed sequence.
-std::optional<Decoded> decode(std::string_view text, std::size_t pos) {
-    const std::size_t length = utf8::wellFormedLength(text, pos);
-    if (length == 0) return std::nullopt;
-    static constexpr unsigned char kLeadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
-    char32_t code = static_cast<unsigned char>(text[pos]) & kLeadBits[length];
-    for (std::size_t i = 1; i < length; ++i) {
-        code = (code << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3Fu);
-    }
-    return Decoded{code, length};
-}
 
 bool isDirectionControl(char32_t c) {
     return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) ||
@@ -39,29 +20,43 @@ bool isControl(char32_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
 
-}  // namespace
+constexpr std::string_view kReplacement = "\uFFFD";
 
-std::string neutralised(std::string_view text) {
-    std::string safe;
-    safe.reserve(text.size());
+// The text with every invalid byte as U+FFFD and each well-formed sequence as `shown` says.
+template <typename Shown>
+std::string eachCodePoint(std::string_view text, Shown shown) {
+    std::string result;
+    result.reserve(text.size());
     for (std::size_t pos = 0; pos < text.size();) {
-        const auto decoded = decode(text, pos);
-        if (!decoded) {
-            safe += "\uFFFD";
+        const std::size_t length = utf8::wellFormedLength(text, pos);
+        if (length == 0) {
+            result += kReplacement;
             ++pos;
             continue;
         }
-        const char32_t c = decoded->code;
-        if (isLineBreak(c)) {
-            safe += ' ';
-        } else if (isControl(c)) {
-            safe += "\uFFFD";
-        } else if (!isDirectionControl(c)) {
-            safe += text.substr(pos, decoded->length);
-        }
-        pos += decoded->length;
+        const std::string_view sequence = text.substr(pos, length);
+        result += shown(utf8::decode(sequence), sequence);
+        pos += length;
     }
-    return safe;
+    return result;
+}
+
+}  // namespace
+
+std::string neutralised(std::string_view text) {
+    return eachCodePoint(text, [](char32_t c, std::string_view sequence) {
+        if (isLineBreak(c)) return std::string_view(" ");
+        if (isControl(c)) return kReplacement;
+        return isDirectionControl(c) ? std::string_view() : sequence;
+    });
+}
+
+std::string shownLocaleText(std::string_view text) {
+    constexpr std::string_view kByteOrderMark = "\uFEFF";
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    return eachCodePoint(text, [](char32_t c, std::string_view sequence) {
+        return isControl(c) || c == 0xFFFE || c == 0xFFFF ? kReplacement : sequence;
+    });
 }
 
 }  // namespace aeon

@@ -1,12 +1,22 @@
 // The age conversion, step by step in extended precision; the order of operations is the result.
 #include "core/year_model.h"
 
+#include <algorithm>
+
 #include "core/ascii.h"
 #include "core/errors.h"
 #include "core/extended.h"
 #include "core/number_text.h"
 
 namespace aeon {
+namespace {
+
+// The same word, whatever the letter case of either.
+bool sameWord(std::string_view typed, std::string_view word) {
+    return std::ranges::equal(typed, word, {}, ascii::toLower, ascii::toLower);
+}
+
+}  // namespace
 
 const AgeRowInfo& ageRowInfo(AgeRow row) {
     return kAgeRows[static_cast<std::size_t>(row)];
@@ -14,8 +24,7 @@ const AgeRowInfo& ageRowInfo(AgeRow row) {
 
 std::optional<AgeRow> ageRowNamed(std::string_view name) {
     for (const AgeRowInfo& info : kAgeRows) {
-        if (ascii::equalsIgnoringCase(name, info.name) ||
-            ascii::equalsIgnoringCase(name, info.germanName)) {
+        if (sameWord(name, info.name) || sameWord(name, info.unitWord)) {
             return info.row;
         }
     }
@@ -62,19 +71,10 @@ std::int64_t ageToYearSecond(const YearModel& model, AgeRow row, const Extended&
     return secondOrThrow(tryAgeToYearSecond(model, row, age));
 }
 
-std::int64_t elapsedToYearSecond(const YearModel& model, double elapsed) {
-    return secondOrThrow(tryElapsedToYearSecond(model, elapsed));
-}
-
 std::string ConvertAge(const YearModel& model, AgeRow row, std::string_view text,
                        const RegionalSettings& settings) {
     const Extended age = TextToExtended(text, settings);
     return YearSecondToDateText(ageToYearSecond(model, row, age), settings);
-}
-
-std::string ElapsedToDateText(const YearModel& model, double elapsed,
-                              const RegionalSettings& settings) {
-    return YearSecondToDateText(elapsedToYearSecond(model, elapsed), settings);
 }
 
 std::string YearSecondToDateText(std::int64_t second, const RegionalSettings& settings) {

@@ -49,16 +49,16 @@ struct AgeRowInfo {
     AgeRow row;
     std::int64_t UnitsPerBillion;  // row units in one billion years
     std::string_view name;         // command-line name
-    std::string_view germanName;   // command-line alias
+    std::string_view unitWord;     // an event list's Einheit word; in any case a command-line alias
 };
 
 inline constexpr std::array<AgeRowInfo, 6> kAgeRows = {{
-    {AgeRow::Billions, 1, "billions", "milliarden"},
-    {AgeRow::Millions, 1'000, "millions", "millionen"},
-    {AgeRow::HundredThousands, 10'000, "hundred-thousands", "hunderttausend"},
-    {AgeRow::Thousands, 1'000'000, "thousands", "tausend"},
-    {AgeRow::Hundreds, 10'000'000, "hundreds", "hundert"},
-    {AgeRow::Years, 1'000'000'000, "years", "jahre"},
+    {AgeRow::Billions, 1, "billions", "Milliarden"},
+    {AgeRow::Millions, 1'000, "millions", "Millionen"},
+    {AgeRow::HundredThousands, 10'000, "hundred-thousands", "Hunderttausend"},
+    {AgeRow::Thousands, 1'000'000, "thousands", "Tausend"},
+    {AgeRow::Hundreds, 10'000'000, "hundreds", "Hundert"},
+    {AgeRow::Years, 1'000'000'000, "years", "Jahre"},
 }};
 
 const AgeRowInfo& ageRowInfo(AgeRow row);
@@ -66,17 +66,10 @@ const AgeRowInfo& ageRowInfo(AgeRow row);
 // units of an event list.
 std::optional<AgeRow> ageRowNamed(std::string_view name);
 
-// The process-wide current model: 0 installs the cosmological year, anything else the cosmic.
-// It is the model of the process's model year (core/process_model_year.cpp).
-void SelectYearModel(std::int32_t index);
-const YearModel& currentYearModel();
-
 // The conversion, as pure functions of model and settings. Raise EConvertError, EOverflow or
 // EInvalidOp (an instant outside the years 1 to 9999 is an invalid operation too).
 std::string ConvertAge(const YearModel& model, AgeRow row, std::string_view text,
                        const RegionalSettings& settings);
-std::string ElapsedToDateText(const YearModel& model, double elapsed,
-                              const RegionalSettings& settings);
 std::string YearSecondToDateText(std::int64_t second, const RegionalSettings& settings);
 
 // The arithmetic alone: the second of the model year (counted from 1 January) at which an
@@ -92,9 +85,5 @@ YearSecondResult tryAgeToYearSecond(const YearModel& model, AgeRow row, const Ex
 YearSecondResult tryElapsedToYearSecond(const YearModel& model, double elapsed);
 std::int64_t secondOrThrow(const YearSecondResult& result);
 std::int64_t ageToYearSecond(const YearModel& model, AgeRow row, const Extended& age);
-std::int64_t elapsedToYearSecond(const YearModel& model, double elapsed);
-
-// The same in the process's model year: the current model and settings.
-std::string ConvertAge(AgeRow row, std::string_view text);
 
 }  // namespace aeon

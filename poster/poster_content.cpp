@@ -7,11 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/age_text.h"
 #include "core/calendar.h"
 #include "core/date_format.h"
 #include "core/safe_text.h"
-#include "core/std_compat.h"
-#include "core/utf8.h"
 #include "core/year_model.h"
 
 namespace aeon::poster {
@@ -21,81 +20,24 @@ constexpr std::int64_t kMinute = 60;
 constexpr std::int64_t kHour = 3'600;
 constexpr std::int64_t kDay = kSecondsPerDay;
 
-// Text from locale data is shown as text: control characters, which mean nothing on a poster and
-// which an SVG file cannot even hold, show as the replacement character, and so does every byte
-// that begins no well-formed UTF-8 sequence; a byte order mark at the start is dropped.
-std::string q(std::string_view text) {
-    constexpr std::string_view kReplacement = "\uFFFD";
-    constexpr std::string_view kByteOrderMark = "\uFEFF";
-    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    std::string shown;
-    shown.reserve(text.size());
-    for (std::size_t pos = 0; pos < text.size();) {
-        const std::size_t length = utf8::wellFormedLength(text, pos);
-        if (length == 0) {
-            shown += kReplacement;
-            ++pos;
-            continue;
-        }
-        const std::string_view sequence = text.substr(pos, length);
-        const char32_t u = utf8::decode(sequence);
-        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0xFFFE || u == 0xFFFF) {
-            shown += kReplacement;
-        } else {
-            shown += sequence;
-        }
-        pos += length;
-    }
-    return shown;
-}
-
 std::string formatted(const std::string& pattern, std::int64_t second,
                       const RegionalSettings& settings) {
-    return q(formatDateTime(pattern, YearSecond(second).instant(), settings));
+    return shownLocaleText(formatDateTime(pattern, YearSecond(second).instant(), settings));
 }
 
 std::int64_t monthStart(int month) {
     return YearSecond::at(dayNumber({kModelCalendarYear, month, 1})).count();
 }
 
-// Three significant digits in the largest fitting unit: "37,8 Millionen Jahre".
-std::string roughYears(double years, const RegionalSettings& settings) {
-    struct Unit {
-        double from, years;
-        const char* text;
-    };
-    static constexpr Unit kUnits[] = {{1e9, 1e9, "Milliarden Jahre"},
-                                      {1e6, 1e6, "Millionen Jahre"},
-                                      {1e4, 1e3, "Tausend Jahre"},
-                                      {0, 1, "Jahre"}};
-    const Unit* unit = &kUnits[3];
-    for (const Unit& candidate : kUnits) {
-        if (years >= candidate.from) {
-            unit = &candidate;
-            break;
-        }
-    }
-    const double value = years / unit->years;
-    const int exponent = static_cast<int>(std::floor(std::log10(value)));
-    const double step = std::pow(10.0, exponent - 2);
-    const double rounded = std::round(value / step) * step;
-    char buffer[64];
-    const auto end =
-        toCharsFixed(buffer, buffer + sizeof buffer, rounded, std::max(0, 2 - exponent)).ptr;
-    std::string number(buffer, end);
-    if (const auto point = number.find('.'); point != std::string::npos) {
-        number.replace(point, 1, settings.decimalSeparator);
-    }
-    return q(number) + ' ' + unit->text;
-}
-
 std::string scaleText(const YearModel& model, const RegionalSettings& settings) {
     const double perDay = model.SpanBillionYears * 1e9 / static_cast<double>(kDaysInModelYear);
     const std::string sep = "   ·   ";
-    return "1 Tag ≈ " + roughYears(perDay, settings) + sep + "1 Stunde ≈ " +
-           roughYears(perDay / 24, settings) + sep + "1 Minute ≈ " +
-           roughYears(perDay / 1'440, settings) + sep + "1 Sekunde ≈ " +
-           roughYears(perDay / static_cast<double>(kSecondsPerDay), settings);
+    const auto rough = [&settings](double years) {
+        return shownLocaleText(roughYears(years, settings));
+    };
+    return "1 Tag ≈ " + rough(perDay) + sep + "1 Stunde ≈ " + rough(perDay / 24) + sep +
+           "1 Minute ≈ " + rough(perDay / 1'440) + sep + "1 Sekunde ≈ " +
+           rough(perDay / static_cast<double>(kSecondsPerDay));
 }
 
 // The last time line covers whole minutes, enough to hold every event of the last ten.
@@ -127,8 +69,9 @@ TimeLine yearLine(const RegionalSettings& settings) {
     TimeLine line{Level::Year, "Das Jahr, Monat für Monat", "Jahr", 0, kSecondsInModelYear, {}};
     for (int month = 1; month <= 12; ++month) {
         const std::int64_t to = month == 12 ? kSecondsInModelYear : monthStart(month + 1);
-        line.segments.push_back({monthStart(month), to,
-                                 q(settings.longMonthNames[static_cast<std::size_t>(month - 1)])});
+        line.segments.push_back(
+            {monthStart(month), to,
+             shownLocaleText(settings.longMonthNames[static_cast<std::size_t>(month - 1)])});
     }
     return line;
 }
@@ -176,7 +119,7 @@ TimeLine lastMinutesLine(std::int64_t minutes, const RegionalSettings& settings)
 }  // namespace
 
 std::string defaultTitle(const ModelYear& year) {
-    return "Kosmischer Kalender – " + q(year.info().selectorText);
+    return "Kosmischer Kalender – " + shownLocaleText(year.info().selectorText);
 }
 
 PosterContent posterContent(const ModelYear& year, const std::vector<DatedEvent>& events,
@@ -185,16 +128,16 @@ PosterContent posterContent(const ModelYear& year, const std::vector<DatedEvent>
     PosterContent content;
     content.spanText = year.info().selectorText;
     // A title of the user's own is shown as safely as an event's name.
-    content.title = title.empty() ? defaultTitle(year) : q(neutralised(title));
+    content.title = title.empty() ? defaultTitle(year) : shownLocaleText(neutralised(title));
     content.scale = scaleText(year.model(), settings);
     content.sourcesHeading = "Quellen der Altersangaben";
 
     for (const DatedEvent& dated : events) {
         PosterEvent event;
-        event.name = q(dated.name);
-        event.age = q(dated.age);
-        event.when = q(dated.when);
-        event.source = q(dated.source);
+        event.name = shownLocaleText(dated.name);
+        event.age = shownLocaleText(dated.age);
+        event.when = shownLocaleText(dated.when);
+        event.source = shownLocaleText(dated.source);
         event.second = dated.second;
         event.own = dated.own;
         content.events.push_back(event);

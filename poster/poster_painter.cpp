@@ -50,19 +50,18 @@ TextMeasure fontMeasure(const PageFormat& page) {
     };
 }
 
-void paintPoster(QPainter& painter, const PosterContent& content, const PosterLayout& layout,
-                 const PageFormat& page, const PaintOptions& options) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    const double unit = QFontMetricsF(posterFont(TextRole::EventDetail, page)).height() / 12;
-    painter.fillRect(QRectF(QPointF(0, 0), toQt(layout.page)), Qt::white);
+namespace {
 
-    // Ties behind everything: the magnified stretch widens into the line below.
+// Ties behind everything: the magnified stretch widens into the line below.
+void paintTies(QPainter& painter, const PosterLayout& layout, double unit) {
     painter.setPen(QPen(qtColour(kTieStroke), unit, Qt::DashLine));
     painter.setBrush(qtColour(kTie));
     for (const Polygon& tie : layout.ties) painter.drawPolygon(toQt(tie));
+}
 
+// Each line's bar with its cell borders, the magnified stretch, and the marks of finer events.
+void paintTimeLines(QPainter& painter, const PosterContent& content, const PosterLayout& layout,
+                    double unit) {
     for (const LineLayout& line : layout.lines) {
         const TimeLine& timeLine = content.lines[static_cast<std::size_t>(line.level)];
         const QColor colour = colourOf(line.level);
@@ -93,8 +92,11 @@ void paintPoster(QPainter& painter, const PosterContent& content, const PosterLa
                              QPointF(x, line.bar.top() + line.bar.height * 0.25));
         }
     }
+}
 
-    // Leaders and event labels.
+// Leaders and the boxes of the event labels; a label in the panel only shows its highlight.
+void paintLabels(QPainter& painter, const PosterContent& content, const PosterLayout& layout,
+                 const PaintOptions& options, double unit) {
     for (const EventLabel& label : layout.labels) {
         const PosterEvent& event = content.events[label.event];
         const bool highlighted = options.highlighted == label.event;
@@ -124,7 +126,10 @@ void paintPoster(QPainter& painter, const PosterContent& content, const PosterLa
         painter.setBrush(highlighted ? kHighlightColour : QColor(Qt::white));
         painter.drawRoundedRect(toQt(label.box), unit * 3, unit * 3);
     }
+}
 
+// The panel of events before the model year, with an arrow to the year's first instant.
+void paintPanel(QPainter& painter, const PosterLayout& layout, double unit) {
     if (layout.panel) {
         painter.setPen(QPen(kMutedColour, unit * 1.2, Qt::DashLine));
         painter.setBrush(qtColour(kPanelFill));
@@ -144,8 +149,10 @@ void paintPoster(QPainter& painter, const PosterContent& content, const PosterLa
             painter.fillPath(head, kMutedColour);
         }
     }
+}
 
-    // Every text, in its role's font and colour.
+// Every text, in its role's font and colour.
+void paintTexts(QPainter& painter, const PosterLayout& layout, const PageFormat& page) {
     for (const PlacedText& text : layout.texts) {
         const QFont font = posterFont(text.role, page);
         painter.setFont(font);
@@ -161,6 +168,22 @@ void paintPoster(QPainter& painter, const PosterContent& content, const PosterLa
         painter.drawText(QPointF(text.box.left(), text.box.top() + QFontMetricsF(font).ascent()),
                          toQt(text.text));
     }
+}
+
+}  // namespace
+
+void paintPoster(QPainter& painter, const PosterContent& content, const PosterLayout& layout,
+                 const PageFormat& page, const PaintOptions& options) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const double unit = QFontMetricsF(posterFont(TextRole::EventDetail, page)).height() / 12;
+    painter.fillRect(QRectF(QPointF(0, 0), toQt(layout.page)), Qt::white);
+    paintTies(painter, layout, unit);
+    paintTimeLines(painter, content, layout, unit);
+    paintLabels(painter, content, layout, options, unit);
+    paintPanel(painter, layout, unit);
+    paintTexts(painter, layout, page);
     painter.restore();
 }
 

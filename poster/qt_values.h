@@ -7,13 +7,14 @@
 #include <QSizeF>
 #include <QString>
 #include <string>
+#include <string_view>
 
 #include "poster/geometry.h"
 
 namespace aeon::poster {
 
-inline QString toQt(const std::string& text) {
-    return QString::fromStdString(text);
+inline QString toQt(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 inline QPointF toQt(Point point) {
     return {point.x, point.y};

@@ -40,6 +40,16 @@ function draw() { seed = (seed * 48271) % 2147483647; return seed }
 function below(k) { return draw() % k }
 '
 
+# wait_for SECONDS COMMAND...: runs COMMAND every tenth of a second until it succeeds, for at most
+# SECONDS; whether it did. What a test waits for is a condition, never a fixed time.
+wait_for() {
+  local deadline=$((SECONDS + $1))
+  until "${@:2}"; do
+    [ "$SECONDS" -lt "$deadline" ] || return 1
+    sleep 0.1
+  done
+}
+
 # check NAME COMMAND...: runs one check, prints ok/FAILED and counts it in $passed / $failed.
 passed=0
 failed=0
@@ -60,10 +70,11 @@ start_display() {
   export DISPLAY
   Xvfb "$DISPLAY" -screen 0 "${3:-1280x1024}x24" -nolisten tcp >/dev/null 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
+  wait_for 5 display_answers && return 0
   echo "Xvfb did not start on $DISPLAY" >&2
   return 1
 }
+display_answers() { xdpyinfo >/dev/null 2>&1; }
 
 # start_desktop_session FIRST LAST: a display (see start_display), a session bus with the
 # accessibility bus switched on, as a desktop running a screen reader has, and the openbox window
@@ -75,8 +86,9 @@ start_desktop_session() {
   start_accessibility_bus
   openbox >/dev/null 2>&1 &
   session_pids+=($!)
-  sleep 0.5
+  wait_for 10 window_manager_running || { echo "openbox did not start on $DISPLAY" >&2; return 1; }
 }
+window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 # start_accessibility_bus: a session bus with the accessibility bus switched on (its processes join
 # $session_pids).
 start_accessibility_bus() {
@@ -84,14 +96,14 @@ start_accessibility_bus() {
   session_pids+=("$DBUS_SESSION_BUS_PID")
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   session_pids+=($!)
-  for _ in $(seq 50); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-      >/dev/null 2>&1 && break
-    sleep 0.1
-  done
+  wait_for 5 accessibility_bus_answers
   dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
     org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
     variant:boolean:true >/dev/null 2>&1
+}
+accessibility_bus_answers() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
+    >/dev/null 2>&1
 }
 stop_desktop_session() {
   local k

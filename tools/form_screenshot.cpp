@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/process_model_year.h"
 #include "core/regional_settings.h"
 #include "core/year_model.h"
 #include "ui/main.h"

@@ -2,13 +2,10 @@
 #include "ui/calendar_window.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -19,8 +16,7 @@
 #include <algorithm>
 
 #include "core/atomic_file.h"
-#include "core/dated_event.h"
-#include "core/regional_settings.h"
+#include "core/process_model_year.h"
 #include "core/reverse_conversion.h"
 #include "poster/poster_export.h"
 #include "poster/qt_values.h"

@@ -7,7 +7,6 @@
 #include "core/presentation_arguments.h"
 
 class CalendarCanvas;
-class QComboBox;
 class QLabel;
 class QListWidget;
 class QTabBar;

@@ -14,16 +14,13 @@
 #include "poster/card_content.h"
 #include "poster/card_export.h"
 #include "poster/file_writing.h"
+#include "poster/qt_values.h"
 #include "ui/file_choice.h"
 
 namespace aeon::ui {
 namespace {
 
 const QString kCardsTitle = QStringLiteral("Karten drucken");
-
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 
@@ -70,7 +67,7 @@ RopeDialog::RopeDialog(QWidget* parent, std::vector<DatedEvent> events, Regional
     table_->setColumnCount(5);
     table_->setHorizontalHeaderLabels({QStringLiteral("Ereignis"), QStringLiteral("Alter"),
                                        QStringLiteral("Zeitpunkt im Modelljahr"),
-                                       qt(kFromRopeStart), qt(kToRopeEnd)});
+                                       poster::toQt(kFromRopeStart), poster::toQt(kToRopeEnd)});
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setAccessibleName(QStringLiteral("Zeitseil"));
@@ -89,8 +86,8 @@ RopeDialog::RopeDialog(QWidget* parent, std::vector<DatedEvent> events, Regional
 // Every keystroke measures anew: a length that cannot be read says why and empties the table.
 void RopeDialog::showRope() {
     const RopeLengthReading reading = readRopeLength(length_->text().toStdString(), settings_);
-    problem_->setText(
-        qt(reading.problem.empty() ? ropeTitle(reading.length, settings_) : reading.problem));
+    problem_->setText(poster::toQt(reading.problem.empty() ? ropeTitle(reading.length, settings_)
+                                                           : reading.problem));
     table_->setRowCount(reading.problem.empty() ? static_cast<int>(events_.size()) : 0);
     if (!reading.problem.empty()) return;
     const auto text = [this](RopeDistance d) { return ropeDistanceText(d, settings_); };
@@ -99,7 +96,7 @@ void RopeDialog::showRope() {
         const auto cells = ropeCells(reading.length, event.second, text);
         const std::string texts[] = {event.name, event.age, event.when, cells[0], cells[1]};
         for (int column = 0; column < 5; ++column) {
-            auto* item = new QTableWidgetItem(qt(texts[column]));
+            auto* item = new QTableWidgetItem(poster::toQt(texts[column]));
             if (column >= 3) item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             table_->setItem(static_cast<int>(row), column, item);
         }

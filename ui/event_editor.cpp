@@ -22,6 +22,7 @@
 #include "core/atomic_file.h"
 #include "core/errors.h"
 #include "core/safe_text.h"
+#include "poster/qt_values.h"
 #include "ui/display_text.h"
 #include "ui/file_choice.h"
 #include "ui/pasted_rows.h"
@@ -35,12 +36,8 @@ const QString kFullList =
 const QString kFilter = QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)");
 constexpr int kShownCharacters = 120;
 
-QString q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QString safe(const QString& text) {
-    return q(neutralised(text.toStdString()));
+QString neutralised(const QString& text) {
+    return poster::toQt(aeon::neutralised(text.toStdString()));
 }
 
 // Every keystroke goes into the table at once, so the row's instant follows the typing.
@@ -53,7 +50,7 @@ class LiveDelegate : public QStyledItemDelegate {
         auto* self = const_cast<LiveDelegate*>(this);
         if (index.column() == kUnitColumn) {
             auto* units = new QComboBox(parent);
-            for (const AgeRowInfo& row : kAgeRows) units->addItem(q(unitWord(row.row)));
+            for (const AgeRowInfo& row : kAgeRows) units->addItem(poster::toQt(unitWord(row.row)));
             connect(units, &QComboBox::currentIndexChanged, self,
                     [self, units] { emit self->commitData(units); });
             return units;
@@ -82,7 +79,7 @@ class LiveDelegate : public QStyledItemDelegate {
 
     // Names of any length and content are shown safely; the box still edits the text itself.
     QString displayText(const QVariant& value, const QLocale&) const override {
-        return shortened(safe(value.toString()), kShownCharacters);
+        return shortened(neutralised(value.toString()), kShownCharacters);
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel* model,

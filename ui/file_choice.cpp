@@ -2,15 +2,9 @@
 #include "ui/file_choice.h"
 
 #include <QFileDialog>
-#include <utility>
 
 namespace aeon::ui {
 namespace {
-
-FileQuestion& installedQuestion() {
-    static FileQuestion question;
-    return question;
-}
 
 QString ask(QFileDialog& dialog) {
     dialog.setObjectName(QStringLiteral("fileDialog"));
@@ -20,13 +14,7 @@ QString ask(QFileDialog& dialog) {
 
 }  // namespace
 
-FileQuestion setFileQuestion(FileQuestion question) {
-    return std::exchange(installedQuestion(), std::move(question));
-}
-
 QString askFileToOpen(QWidget* parent, const QString& title, const QString& filter) {
-    // A copy: the question may replace itself while it answers.
-    if (const FileQuestion question = installedQuestion()) return question(parent, title, false);
     QFileDialog dialog(parent, title, QString(), filter);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -35,7 +23,6 @@ QString askFileToOpen(QWidget* parent, const QString& title, const QString& filt
 
 QString askFileToSave(QWidget* parent, const QString& title, const QString& suggested,
                       const QString& filter, const QString& suffix) {
-    if (const FileQuestion question = installedQuestion()) return question(parent, title, true);
     QFileDialog dialog(parent, title, suggested, filter);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 
 class QWidget;
 
@@ -15,10 +14,5 @@ QString askFileToOpen(QWidget* parent, const QString& title, const QString& filt
 // `suggested` is the name offered; a name typed without extension gets `suffix`.
 QString askFileToSave(QWidget* parent, const QString& title, const QString& suggested,
                       const QString& filter, const QString& suffix);
-
-// What asks for the file: the dialog, unless another question is installed (tests answer by
-// name). `save` tells a file to write from one to read. Returns the one it replaces.
-using FileQuestion = std::function<QString(QWidget* parent, const QString& title, bool save)>;
-FileQuestion setFileQuestion(FileQuestion question);
 
 }  // namespace aeon::ui

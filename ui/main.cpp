@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
+#include "core/process_model_year.h"
 #include "ui/calendar_window.h"
 #include "ui/form_accessibility.h"
 #include "ui/form_font.h"
@@ -15,8 +16,6 @@
 #include "ui/result_room.h"
 #include "ui/window_state.h"
 #include "ui_mainform.h"
-
-TMainForm* MainForm = nullptr;
 
 namespace {
 

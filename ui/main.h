@@ -1,4 +1,4 @@
-// Unit Main: TMainForm, the calculator's one window, and its single instance MainForm.
+// Unit Main: TMainForm, the calculator's one window.
 #pragma once
 
 #include <QPointer>
@@ -86,6 +86,3 @@ class TMainForm : public QWidget {
     aeon::ui::WindowState* state_;
     QPointer<CosmicCalendarWindow> calendar_;
 };
-
-// The application's main window, once the application has created it.
-extern TMainForm* MainForm;

@@ -169,10 +169,7 @@ bool OwnEventsBar::load(const QString& path) {
                 problems << QStringLiteral("'%1' (%2 %3): %4")
                                 .arg(QString::fromStdString(entry.name),
                                      QString::fromStdString(entry.age),
-                                     QString::fromUtf8(
-                                         unitWord(entry.row).data(),
-                                         static_cast<qsizetype>(unitWord(entry.row).size())),
-                                     row.placed.problem);
+                                     poster::toQt(unitWord(entry.row)), row.placed.problem);
             }
         }
     }

@@ -6,13 +6,10 @@
 
 #include "core/errors.h"
 #include "core/safe_text.h"
+#include "poster/qt_values.h"
 
 namespace aeon::ui {
 namespace {
-
-QString q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The text a row shows in a column; the instant is empty until an age is typed.
 QString cellText(const OwnEventRow& row, int column) {
@@ -22,7 +19,7 @@ QString cellText(const OwnEventRow& row, int column) {
         case kAgeColumn:
             return QString::fromStdString(row.entry.age);
         case kUnitColumn:
-            return q(unitWord(row.entry.row));
+            return poster::toQt(unitWord(row.entry.row));
         case kSourceColumn:
             return QString::fromStdString(row.entry.source);
         default:
@@ -121,7 +118,8 @@ QVariant OwnEventsModel::data(const QModelIndex& index, int role) const {
             return text;
         case Qt::ToolTipRole:
             // Names of any length and content are shown safely.
-            return index.column() == kInstantColumn ? text : q(neutralised(text.toStdString()));
+            return index.column() == kInstantColumn ? text
+                                                    : poster::toQt(neutralised(text.toStdString()));
         case Qt::ForegroundRole:
             if (index.column() == kInstantColumn && !row.entry.age.empty() && !row.placed.event) {
                 return QBrush(Qt::darkRed);

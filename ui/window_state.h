@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/model_year.h"
+#include "core/process_model_year.h"
 
 namespace aeon::ui {
 

@@ -24,6 +24,7 @@
 #include "app/log_files.h"
 #include "app/report_log.h"
 #include "core/errors.h"
+#include "core/process_model_year.h"
 #include "core/regional_settings.h"
 #include "ui/handler_guard.h"
 #include "ui/main.h"

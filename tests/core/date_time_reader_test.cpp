@@ -9,6 +9,7 @@
 
 #include "core/calendar.h"
 #include "core/date_format.h"
+#include "core/date_text.h"
 #include "core/errors.h"
 
 namespace aeon {

@@ -5,10 +5,13 @@
 
 #include <cstdlib>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/errors.h"
 #include "core/locale_reader.h"
+#include "core/process_model_year.h"
 #include "core/regional_settings.h"
 #include "core/safe_text.h"
 #include "core/utf8.h"
@@ -279,6 +282,19 @@ TEST(EventList, NeutralisesControlAndDirectionCharacters) {
     EXPECT_FALSE(utf8::isWellFormed("\xC0\xAF"));      // overlong '/'
     EXPECT_FALSE(utf8::isWellFormed("\xED\xA0\x80"));  // a surrogate
     EXPECT_TRUE(utf8::isWellFormed("Gründung 🦕"));
+}
+
+// Locale text on a poster: every control character shows, direction marks stay.
+TEST(EventList, ShowsLocaleTextsControlCharacters) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"\uFEFFJanuar", "Januar"},
+        {"Jan\uFEFFuar", "Jan\uFEFFuar"},
+        {"a\nb\tc\x7F\u0085d", "a\uFFFDb\uFFFDc\uFFFD\uFFFDd"},
+        {"\u200FM\uFFFE\uFFFF", "\u200FM\uFFFD\uFFFD"},
+        {"\xFF\xC0\xAF", "\uFFFD\uFFFD\uFFFD"},
+        {"Gründung 🦕", "Gründung 🦕"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(shownLocaleText(text), shown) << text;
 }
 
 // An own event falls where the window puts the same age in the same row.

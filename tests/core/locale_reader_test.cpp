@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/locale_reader.h"
+#include "core/process_model_year.h"
 #include "core/regional_settings.h"
 
 namespace aeon {

@@ -5,6 +5,7 @@
 
 #include "core/dated_event.h"
 #include "core/errors.h"
+#include "core/process_model_year.h"
 
 namespace aeon {
 namespace {
@@ -68,7 +69,7 @@ TEST(ProcessModelYear, NamedOperationsChangeOnePartEach) {
     EXPECT_EQ(ConvertAge(AgeRow::Millions, "619"), "10.11.2016 07:20:00");
     setCurrentRegionalSettings(RegionalSettings::fallback());  // the model stays
     EXPECT_EQ(currentModelYear().span(), Span::SolarSystem);
-    EXPECT_EQ(currentYearModel().SpanBillionYears, 4.4568);
+    EXPECT_EQ(currentModelYear().model().SpanBillionYears, 4.4568);
     EXPECT_EQ(ConvertAge(AgeRow::Millions, "619"), "11/10/16 7:20:00 am");
     SelectYearModel(0);  // as the process starts
 }

@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/model_year.h"
 #include "core/number_text.h"
+#include "core/process_model_year.h"
 
 namespace aeon {
 namespace {
@@ -73,9 +74,12 @@ TEST(ConvertAge, AFullSecondBeforeTheStartShowsTheOldYear) {
     EXPECT_EQ(YearSecondToDateText(-1, RegionalSettings::german()), "31.12.2015 23:59:59");
     EXPECT_EQ(YearSecondToDateText(0, RegionalSettings::german()), "01.01.2016");
     EXPECT_EQ(YearSecondToDateText(31'536'000, RegionalSettings::german()), "31.12.2016");
-    EXPECT_EQ(ElapsedToDateText(yearModelInfo(Span::Universe).model, 4.354e17,
-                                RegionalSettings::german()),
-              "31.12.2016");
+    // Age 0: the whole span elapsed, which falls on the last midnight exactly in either model.
+    for (const Span span : {Span::Universe, Span::SolarSystem}) {
+        EXPECT_EQ(
+            ConvertAge(yearModelInfo(span).model, AgeRow::Years, "0", RegionalSettings::german()),
+            "31.12.2016");
+    }
 }
 
 TEST(BeforeModelYear, OnlyAgesBeyondTheSpan) {
@@ -181,14 +185,14 @@ TEST(ConvertAge, CalendarStartDoesNotDependOnTheDateFormat) {
 
 TEST(YearModel, SelectionAndCurrentConversion) {
     SelectYearModel(1);
-    EXPECT_EQ(currentYearModel().SpanSeconds, 1.405e17);
+    EXPECT_EQ(currentModelYear().model().SpanSeconds, 1.405e17);
     SelectYearModel(7);
-    EXPECT_EQ(currentYearModel().SpanBillionYears, 4.4568);
+    EXPECT_EQ(currentModelYear().model().SpanBillionYears, 4.4568);
     SelectYearModel(-1);
-    EXPECT_EQ(currentYearModel().SpanSeconds, 1.405e17);
+    EXPECT_EQ(currentModelYear().model().SpanSeconds, 1.405e17);
     SelectYearModel(0);
-    EXPECT_EQ(currentYearModel().SpanSeconds, 4.354e17);
-    EXPECT_EQ(currentYearModel().SpanBillionYears, 13.798);
+    EXPECT_EQ(currentModelYear().model().SpanSeconds, 4.354e17);
+    EXPECT_EQ(currentModelYear().model().SpanBillionYears, 13.798);
     setCurrentRegionalSettings(RegionalSettings::german());
     EXPECT_EQ(ConvertAge(AgeRow::Millions, "65"), "29.12.2016 06:43:59");
     setCurrentRegionalSettings(RegionalSettings::fallback());

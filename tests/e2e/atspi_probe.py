@@ -7,6 +7,9 @@ Usage: atspi_probe.py PID tree
        atspi_probe.py PID announce COMMAND...
            runs COMMAND and prints every name change the program announces meanwhile:
            description <TAB> new name
+       atspi_probe.py PID focus
+           the window that holds the keyboard focus and the focused object in it:
+           window name <TAB> role <TAB> name; exit 1 while no object of the program has it
 """
 import subprocess
 import sys
@@ -56,6 +59,25 @@ def tree(pid):
             print_tree(window)
 
 
+def focused_in(accessible):
+    if accessible.getState().contains(pyatspi.STATE_FOCUSED):
+        return accessible
+    for child in accessible:
+        found = focused_in(child) if child is not None else None
+        if found is not None:
+            return found
+    return None
+
+
+def focus(pid):
+    for window in find_application(pid):
+        found = focused_in(window) if window is not None else None
+        if found is not None:
+            print(f"{clean(window.name)}\t{found.getRoleName()}\t{clean(found.name)}")
+            return
+    sys.exit(1)
+
+
 def announce(pid, command):
     find_application(pid)
     heard = []
@@ -90,6 +112,8 @@ if __name__ == "__main__":
     process = int(sys.argv[1])
     if sys.argv[2] == "tree":
         tree(process)
+    elif sys.argv[2] == "focus":
+        focus(process)
     elif sys.argv[2] == "announce":
         announce(process, sys.argv[3:])
     else:

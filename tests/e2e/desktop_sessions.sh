@@ -43,12 +43,11 @@ start_app() {  # start_app LOCALE [NAME=VALUE...]: sets app_pid; the log starts 
     >/dev/null 2>&1) &
   app_pid=$!
   own_pids+=("$app_pid")
-  for _ in $(seq 100); do
-    [ -n "$(platform_of "$app_pid")" ] && break
-    sleep 0.1
-  done
-  sleep 1.5  # mapped, placed and focused by the compositor
+  wait_for 10 has_platform
+  # Mapped, placed and given the keyboard by the compositor.
+  wait_for 15 focused_in '^AEONARIUM$'
 }
+has_platform() { [ -n "$(platform_of "$app_pid")" ]; }
 stop_app() {
   kill "$app_pid" 2>/dev/null
   wait "$app_pid" 2>/dev/null
@@ -71,18 +70,24 @@ field() {  # field TREE ROLE DESCRIPTION COLUMN
     <<<"$1"
 }
 reports_logged() { grep -c '^Meldung: ' "$work/app/aeonarium.elf" 2>/dev/null || echo 0; }
+logged_once() { [ "$(reports_logged)" -eq 1 ]; }
+focused_in() {  # focused_in PATTERN: the keyboard focus lies in the program's window so titled
+  probe "$app_pid" focus 2>/dev/null | awk -F'\t' -v title="$1" '$1 ~ title { found = 1 }
+    END { exit !found }'
+}
+converted() {  # the millions row shows a result
+  local result
+  result=$(field "$(probe "$app_pid" tree)" label "Ergebnis: Millionen Jahre" 2)
+  [ -n "$result" ] && [ "$result" != "--" ]
+}
 window_named() {  # window_named PATTERN: the program's visible X window with that title
   xdotool search --all --onlyvisible --pid "$app_pid" --name "$1" 2>/dev/null | head -1
 }
 wait_window() {  # wait_window PATTERN
-  local w
-  for _ in $(seq 50); do
-    w=$(window_named "$1")
-    [ -n "$w" ] && { echo "$w"; return 0; }
-    sleep 0.1
-  done
-  return 1
+  wait_for 5 window_shown "$1" && window_named "$1"
 }
+window_shown() { [ -n "$(window_named "$1")" ]; }
+active_window() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 
 # --- X11: frame, stacking, geometry ------------------------------------------------------------
 
@@ -171,29 +176,33 @@ subtree() {  # subtree TREE TITLE: the lines of one window, up to the next windo
   awk -F'\t' -v title="$2" -v start="$window_line" '$0 ~ start { inside = ($2 ~ title) } inside' <<<"$1"
 }
 has_window() { subtree "$1" "$2" | grep -q .; }
+dialog_closed() {
+  local tree
+  tree=$(probe "$app_pid" tree) && [ -n "$tree" ] && ! has_window "$tree" 'Fehler'
+}
 
 # Main window after a conversion, the error dialog, the calendar window: each shot, then measured.
 check_contrast() {  # check_contrast SESSION THEME ENV...
   local name="$1, $2" shot=$shots/$1-$2 tree boxes
   start_app de_DE.UTF-8 "${@:3}"
   enter_millions 65
-  sleep 0.8
-  grab "$1-$2-main"
+  wait_for 10 converted
   tree=$(probe "$app_pid" tree)
+  grab "$1-$2-main"
   boxes=$(text_boxes "$(subtree "$tree" '^AEONARIUM$')" "Umrechnen: Millionen Jahre")
   check "$name: every text of the main window reads (4.5:1)" contrast_ok "$shot-main.png" "$boxes"
   keys ctrl+k
-  sleep 1.5
-  grab "$1-$2-calendar"
+  wait_for 15 focused_in '^Kosmischer Kalender'
   tree=$(probe "$app_pid" tree)
+  grab "$1-$2-calendar"
   boxes=$(text_boxes "$(subtree "$tree" 'Kosmischer Kalender')" "Speichern unter…")
   check "$name: every text of the calendar window reads" contrast_ok "$shot-calendar.png" "$boxes"
   stop_app
   start_app de_DE.UTF-8 "${@:3}"
   enter_millions x
-  sleep 1.2
-  grab "$1-$2-dialog"
+  wait_for 10 focused_in 'Fehler$'
   tree=$(probe "$app_pid" tree)
+  grab "$1-$2-dialog"
   boxes=$(text_boxes "$(subtree "$tree" 'Fehler')" OK)
   check "$name: every text of the error dialog reads" contrast_ok "$shot-dialog.png" "$boxes"
   stop_app
@@ -212,16 +221,16 @@ check_gtk_theme() {  # check_gtk_theme SESSION ENV...
   check "$1, GTK theme: the client area stays 505x316" \
     test "$(head -1 <<<"$tree" | cut -f5 | cut -d' ' -f3,4)" = "505 316"
   keys ctrl+k
-  sleep 1.5
+  wait_for 15 focused_in '^Kosmischer Kalender'
   keys ctrl+s
   dialog=$(wait_window '^Speichern unter')
   check "$1, GTK theme: Ctrl+S opens the file dialog" test -n "$dialog"
   if [ -n "$dialog" ]; then
-    sleep 0.5
+    wait_for 10 active_window "$dialog"
     keys ctrl+a
     type_text "$work/kalender.pdf"
     keys Return
-    for _ in $(seq 50); do [ -s "$work/kalender.pdf" ] && break; sleep 0.1; done
+    wait_for 5 test -s "$work/kalender.pdf"
     check "$1, GTK theme: the file dialog saves the poster" \
       test "$(head -c 4 "$work/kalender.pdf" 2>/dev/null)" = "%PDF"
   fi
@@ -242,16 +251,16 @@ check_session() {
     [ -n "$main" ] && check_main_frame "$name" "$main" "$x11"
   fi
   enter_millions 65
-  sleep 0.8
+  wait_for 10 converted
   tree=$(probe "$app_pid" tree)
   check "$name: 65 million years by keyboard give 29.12.2016 06:43:59" \
     test "$(field "$tree" label "Ergebnis: Millionen Jahre" 2)" = "29.12.2016 06:43:59"
   grab "$name-converted"
 
   keys ctrl+k
-  sleep 1.5
-  grab "$name-calendar"
+  wait_for 15 focused_in '^Kosmischer Kalender'
   tree=$(probe "$app_pid" tree)
+  grab "$name-calendar"
   check "$name: Ctrl+K opens the calendar window" has_window "$tree" 'Kosmischer'
   if [ "$x11" != no ]; then
     calendar=$(window_named '^Kosmischer Kalender')
@@ -273,10 +282,10 @@ check_session() {
   start_app de_DE.UTF-8 "${@:4}"
   [ "$x11" != no ] && main=$(wait_window '^AEONARIUM$')
   enter_millions x
-  sleep 1.2
+  wait_for 10 focused_in 'Fehler$'
   tree=$(probe "$app_pid" tree)
   check "$name: an invalid entry opens the error dialog" has_window "$tree" 'Fehler'
-  check "$name: the report is logged" test "$(reports_logged)" -eq 1
+  check "$name: the report is logged" wait_for 5 logged_once
   grab "$name-dialog"
   if [ "$x11" = yes ]; then
     dialog=$(window_named 'AEONARIUM – Fehler')
@@ -284,11 +293,12 @@ check_session() {
     # A click on the main window's credit line: swallowed, and the dialog stays in front.
     read -r x y _ <<<"$(head -1 <<<"$tree" | cut -f5)"
     DISPLAY=$screen xdotool mousemove $((x + 20)) $((y + 300)) click 1
-    sleep 0.5
+    # The program has taken the click once it answers the accessibility bus again.
+    probe "$app_pid" focus >/dev/null
     check "$name: above the main window after a click on it" stacked_above "$dialog" "$main"
   fi
   keys Return
-  sleep 0.5
+  wait_for 10 dialog_closed
   stop_app
 }
 
@@ -298,7 +308,7 @@ check_session() {
 mutter --x11 --replace >"$work/mutter-x11.log" 2>&1 &
 wm_pid=$!
 own_pids+=("$wm_pid")
-for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+wait_for 5 window_manager_running
 check_session mutter-x11 xcb yes
 check_contrast mutter-x11 dark "${dark[@]}"
 check_contrast mutter-x11 high-contrast "${high_contrast[@]}"
@@ -314,14 +324,14 @@ for setting in QT_SCALE_FACTOR=1.25 QT_SCALE_FACTOR=1.5 QT_SCALE_FACTOR=1.75 QT_
   for locale in de_DE.UTF-8 en_US.UTF-8; do
     start_app "$locale" "$setting"
     enter_millions 65
-    sleep 0.5
+    wait_for 10 converted
     check "mutter-x11, $setting, $locale: every label inside the main window" \
       labels_inside "$(probe "$app_pid" tree)"
     if [ "$locale" = de_DE.UTF-8 ] && [ "$setting" != QT_SCALE_FACTOR=1.5 ] &&
       [ "$setting" != QT_SCALE_FACTOR=1.75 ]; then
       keys ctrl+k
+      wait_for 15 focused_in '^Kosmischer Kalender'
       calendar=$(wait_window '^Kosmischer Kalender')
-      sleep 1
       check "mutter-x11, $setting: the calendar window's frame fits the 1280x720 screen" \
         frame_inside_screen "$calendar"
       grab "mutter-x11-$setting-calendar"
@@ -337,10 +347,9 @@ weston --backend=x11-backend.so --xwayland --width=1280 --height=720 --socket=ae
   --idle-time=0 >"$work/weston.log" 2>&1 &
 compositor_pid=$!
 own_pids+=("$compositor_pid")
-for _ in $(seq 50); do grep -q 'xserver listening on display' "$work/weston.log" && break; sleep 0.1; done
+wait_for 5 grep -q 'xserver listening on display' "$work/weston.log"
 xwayland=$(sed -n 's/.*xserver listening on display \(:[0-9]*\).*/\1/p' "$work/weston.log" | head -1)
-if [ -n "$xwayland" ]; then
-  sleep 1
+if [ -n "$xwayland" ] && wait_for 10 env DISPLAY="$xwayland" xdpyinfo >/dev/null 2>&1; then
   export WAYLAND_DISPLAY=aeon-weston DISPLAY=$xwayland
   # weston's own X11 window manager knows neither "above" nor the stacking list: frame only.
   # weston places X11 windows itself, away from their X11 coordinates, so the accessibility bus's
@@ -363,11 +372,11 @@ MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x720 mutter --wayland --nested --wayland-displ
   >"$work/mutter-wayland.log" 2>&1 &
 compositor_pid=$!
 own_pids+=("$compositor_pid")
-for _ in $(seq 100); do grep -q 'Using public X11 display' "$work/mutter-wayland.log" && break; sleep 0.1; done
+wait_for 10 grep -q 'Using public X11 display' "$work/mutter-wayland.log"
 xwayland=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$work/mutter-wayland.log" | head -1)
 authority=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -1)
-if [ -n "$xwayland" ] && [ -n "$authority" ]; then
-  sleep 1
+if [ -n "$xwayland" ] && [ -n "$authority" ] &&
+  wait_for 10 env DISPLAY="$xwayland" XAUTHORITY="$authority" xdpyinfo >/dev/null 2>&1; then
   export WAYLAND_DISPLAY=aeon-mutter DISPLAY=$xwayland XAUTHORITY=$authority
   check_session mutter-wayland xcb yes
   check_contrast mutter-wayland dark "${dark[@]}"

@@ -32,15 +32,24 @@ start_app() {  # start_app LOCALE [NAME=VALUE...]; sets app_pid and main_window
 }
 
 dialog_window() { xdotool search --onlyvisible --name 'AEONARIUM – Fehler' 2>/dev/null | head -1; }
+dialog_shown() { [ -n "$(dialog_window)" ]; }
+dialog_gone() { [ -z "$(dialog_window)" ]; }
 
 wait_for_dialog() {
-  for _ in $(seq 50); do
-    local d; d=$(dialog_window)
-    if [ -n "$d" ]; then xdotool windowactivate --sync "$d" 2>/dev/null; echo "$d"; return 0; fi
-    sleep 0.1
-  done
-  return 1
+  wait_for 5 dialog_shown || return 1
+  local d; d=$(dialog_window)
+  xdotool windowactivate --sync "$d" 2>/dev/null
+  echo "$d"
 }
+
+# The row of `unit` shows a result, read through the accessibility bus.
+converted() {  # converted UNIT
+  local result
+  result=$(probe "$app_pid" tree | awk -F'\t' -v desc="Ergebnis: $1" \
+    '$1 == "label" && $3 == desc { print $2; exit }')
+  [ -n "$result" ] && [ "$result" != "--" ]
+}
+process_gone() { ! kill -0 "$1" 2>/dev/null; }
 
 # Focus starts on the model selector: Tab, Tab reaches the millions box (its button is disabled).
 enter_millions() {
@@ -56,6 +65,7 @@ close_and_wait() {  # close_and_wait PID WINDOW; sets exit_code
 }
 
 reports_in_log() { grep -c '^===== AEONARIUM-Fehlerbericht =====$' "$work/aeonarium.elf" 2>/dev/null || echo 0; }
+reports_are() { [ "$(reports_in_log)" -eq "$1" ]; }
 
 # 1. Closing the window ends the program with exit code 0 and leaves no file behind.
 fresh_copy
@@ -80,8 +90,8 @@ enter_millions x
 dialog=$(wait_for_dialog)
 check "invalid entry shows the dialog" test -n "$dialog"
 xdotool key Return
-sleep 0.5
-check "one report is logged" test "$(reports_in_log)" -eq 1
+wait_for 5 dialog_gone
+check "one report is logged" wait_for 5 reports_are 1
 check "the report names the number error" \
   grep -q "^Meldung: 'x' ist kein gültiger Gleitkommawert$" "$work/aeonarium.elf"
 close_and_wait "$app_pid" "$main_window"
@@ -92,7 +102,7 @@ check "the program goes on and exits 0" test "$exit_code" -eq 0
 fresh_copy
 start_app en_US.UTF-8
 enter_millions 65
-sleep 1
+wait_for 10 converted "Millionen Jahre"
 check "a valid number under en_US raises nothing" test -z "$(dialog_window)"
 xdotool key --delay 30 shift+Tab
 xdotool key --delay 30 ctrl+a
@@ -101,8 +111,8 @@ xdotool key --delay 30 Tab Return
 dialog=$(wait_for_dialog)
 check "1,5 under en_US shows the dialog" test -n "$dialog"
 xdotool key Return
-sleep 0.5
-check "en_US logs only the number error" test "$(reports_in_log)" -eq 1
+wait_for 5 dialog_gone
+check "en_US logs only the number error" wait_for 5 reports_are 1
 check "the report quotes the entry" \
   grep -q "^Meldung: '1,5' ist kein gültiger Gleitkommawert$" "$work/aeonarium.elf"
 close_and_wait "$app_pid" "$main_window"
@@ -116,7 +126,7 @@ for i in $(seq 10); do
   [ "$i" -gt 1 ] && { xdotool windowactivate --sync "$main_window" 2>/dev/null; xdotool key Return; }
   wait_for_dialog >/dev/null || break
   xdotool key Return
-  sleep 0.3
+  wait_for 5 dialog_gone
 done
 wait "$first_pid"
 check "the old process ends with exit code 1" test $? -eq 1
@@ -126,7 +136,7 @@ check "a new process shows a fresh window" test -n "$new_pid" -a "$new_pid" != "
 check "all ten reports are logged" test "$(reports_in_log)" -eq 10
 if [ -n "$new_pid" ]; then
   wmctrl -i -c "$new_window"
-  for _ in $(seq 50); do kill -0 "$new_pid" 2>/dev/null || break; sleep 0.1; done
+  wait_for 5 process_gone "$new_pid"
   check "the restarted program closes normally" bash -c "! kill -0 $new_pid 2>/dev/null"
 fi
 
@@ -221,7 +231,7 @@ for setting in de_DE en_US ar_SA ja_JP nb_NO en_US@144; do
   fresh_copy
   start_app "$locale" "${dpi_env[@]}"
   convert_rows "${ages[@]}"
-  sleep 0.5
+  wait_for 10 converted Jahre
   tree=$(probe "$app_pid" tree)
   check "$setting: every label inside the client area" labels_inside "$tree"
   check "$setting: the user cannot resize the window" not_resizable "$main_window"
@@ -234,13 +244,12 @@ done
 # 8. The error dialog is stacked above the always-on-top main window when it opens and again after
 #    the main window is clicked, with the window in the middle of the screen or scaled up.
 wait_for_unactivated_dialog() {  # the dialog as the window manager placed it, untouched
-  for _ in $(seq 50); do
-    local d; d=$(dialog_window)
-    if [ -n "$d" ]; then sleep 0.3; echo "$d"; return 0; fi
-    sleep 0.1
-  done
-  return 1
+  wait_for 5 dialog_shown || return 1
+  local d; d=$(dialog_window)
+  wait_for 5 managed "$d"
+  echo "$d"
 }
+managed() { stacking | grep -qx "$1"; }  # in the window manager's stacking order
 fresh_copy
 start_app de_DE.UTF-8
 xdotool windowmove --sync "$main_window" 387 354
@@ -251,11 +260,12 @@ check "mid-screen: the dialog opens" test -n "$dialog"
 check "mid-screen: the dialog opens above the main window" stacked_above "$dialog" "$main_window"
 eval "$(xdotool getwindowgeometry --shell "$main_window")"
 xdotool mousemove $((X + 20)) $((Y + 300)) click 1  # beside the dialog, on the credit line
-sleep 0.5
+# The program has taken the click once it answers the accessibility bus again.
+probe "$app_pid" focus >/dev/null
 check "mid-screen: above the main window after a click on it" stacked_above "$dialog" "$main_window"
 xdotool windowactivate --sync "$dialog" 2>/dev/null
 xdotool key Return
-sleep 0.3
+wait_for 5 dialog_gone
 close_and_wait "$app_pid" "$main_window"
 check "mid-screen: the program goes on and exits 0" test "$exit_code" -eq 0
 
@@ -266,7 +276,7 @@ dialog=$(wait_for_unactivated_dialog)
 check "scaled: the first dialog opens above the main window" stacked_above "$dialog" "$main_window"
 xdotool windowactivate --sync "$dialog" 2>/dev/null
 xdotool key Return
-sleep 0.3
+wait_for 5 dialog_gone
 close_and_wait "$app_pid" "$main_window"
 
 # A list named on the command line: the main window as always, and the calendar with the list.
@@ -277,12 +287,12 @@ cp "$work/klasse.csv" "$work/klasse.orig"
 (cd "$work" && exec env LC_ALL=de_DE.UTF-8 "$work/aeonarium" klasse.csv >/dev/null 2>&1) &
 app_pid=$!
 main_window=$(xdotool search --sync --onlyvisible --pid "$app_pid" --name '^AEONARIUM$' | head -1)
-calendar=
-for _ in $(seq 50); do
-  calendar=$(xdotool search --onlyvisible --pid "$app_pid" --name '^Kosmischer Kalender' | head -1)
-  [ -n "$calendar" ] && break
-  sleep 0.1
-done
+calendar_window() {
+  xdotool search --onlyvisible --pid "$app_pid" --name '^Kosmischer Kalender' | head -1
+}
+calendar_shown() { [ -n "$(calendar_window)" ]; }
+wait_for 5 calendar_shown
+calendar=$(calendar_window)
 check "a list file: the calendar opens beside the main window" test -n "$calendar" -a -n "$main_window"
 check "a list file: the list stays as it was" cmp -s "$work/klasse.csv" "$work/klasse.orig"
 # xdotool's name pattern also matches the calendar (its non-Latin-1 title is compound text), so
@@ -313,7 +323,7 @@ enter_millions x
 dialog=$(wait_for_dialog)
 check "--nofile=8: the error shows its dialog" test -n "$dialog"
 xdotool key Return
-sleep 0.3
+wait_for 5 dialog_gone
 check "--nofile=8: the program goes on" kill -0 "$app_pid"
 close_and_wait "$app_pid" "$main_window"
 check "--nofile=8: closing exits 0" test "$exit_code" -eq 0

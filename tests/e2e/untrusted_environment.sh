@@ -169,8 +169,10 @@ check "--as=100000000: nothing written" test -z "$(ls -A "$limits")"
 check "--as=100000000, svg: written" timeout 60 prlimit --as=100000000 \
   env -i PATH="$PATH" LC_ALL=de_DE.UTF-8 "$cli" --poster "$limits/poster.svg"
 # The PDF's date needs no local time zone (a zone file that is standard input would wait).
+# Standard input is a pipe no one ever writes into: a FIFO opened for reading and writing.
+mkfifo "$work/silent"
 timeout 20 env -i PATH="$PATH" LC_ALL=de_DE.UTF-8 TZ=:/dev/stdin "$cli" \
-  --poster "$work/zone.pdf" < <(sleep 30)
+  --poster "$work/zone.pdf" <>"$work/silent"
 check "TZ=:/dev/stdin: the PDF is written without waiting" test -s "$work/zone.pdf"
 check "the PDF's date is in UTC" bash -c 'pdfinfo "$1" | grep -q "^CreationDate:.*UTC"' _ \
   "$work/zone.pdf"

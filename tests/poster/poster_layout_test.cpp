@@ -8,6 +8,7 @@
 #include "core/extended.h"
 #include "core/famous_events.h"
 #include "core/locale_reader.h"
+#include "core/process_model_year.h"
 #include "core/regional_settings.h"
 #include "core/year_model.h"
 #include "poster/fan_placer.h"

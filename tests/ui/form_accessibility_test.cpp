@@ -11,6 +11,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "core/process_model_year.h"
 #include "core/regional_settings.h"
 #include "core/year_model.h"
 #include "form_controls.h"

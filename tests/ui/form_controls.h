@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "core/errors.h"
+#include "core/process_model_year.h"
 #include "core/regional_settings.h"
 #include "core/year_model.h"
 #include "ui/calendar_window.h"

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "core/process_model_year.h"
 #include "core/regional_settings.h"
 #include "core/year_model.h"
 #include "form_controls.h"
@@ -170,7 +171,7 @@ class MainFormTest : public QObject, FormControls {
         fillAllRows();
         QTest::keyClick(selector(), Qt::Key_Down);
         QCOMPARE(selector()->currentIndex(), 1);
-        QCOMPARE(aeon::currentYearModel().SpanBillionYears, 4.4568);
+        QCOMPARE(aeon::currentModelYear().model().SpanBillionYears, 4.4568);
         expectAllRowsCleared();
         // Down again on the last item is still a selection: the rows clear again.
         fillAllRows();
@@ -184,7 +185,7 @@ class MainFormTest : public QObject, FormControls {
         selector()->setFocus();
         QTest::keyClick(selector(), Qt::Key_Backspace);
         QCOMPARE(selector()->currentIndex(), 1);
-        QCOMPARE(aeon::currentYearModel().SpanBillionYears, 4.4568);
+        QCOMPARE(aeon::currentModelYear().model().SpanBillionYears, 4.4568);
         expectAllRowsCleared();
     }
 
@@ -201,7 +202,7 @@ class MainFormTest : public QObject, FormControls {
         now += aeon::ui::SelectorKeys::kSearchInterval;
         QTest::keyClicks(selector(), QStringLiteral("k"));
         QCOMPARE(selector()->currentIndex(), 0);
-        QCOMPARE(aeon::currentYearModel().SpanBillionYears, 13.798);
+        QCOMPARE(aeon::currentModelYear().model().SpanBillionYears, 13.798);
         expectAllRowsCleared();
 
         // Keys in quick succession extend the search: "kosmis" finds the second item.

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -26,7 +27,6 @@
 #include "ui/calendar_canvas.h"
 #include "ui/calendar_window.h"
 #include "ui/event_editor.h"
-#include "ui/file_choice.h"
 #include "ui/handler_guard.h"
 #include "ui/main.h"
 #include "ui/own_events_bar.h"
@@ -63,12 +63,23 @@ void whenModal(std::function<void(T*)> answer) {
     timer->start();
 }
 
-// The next file question is answered with `path`; its title is noted.
-void answerFileQuestion(const QString& path, QString* title = nullptr) {
-    aeon::ui::setFileQuestion([path, title](QWidget*, const QString& asked, bool) {
-        if (title) *title = asked;
-        aeon::ui::setFileQuestion(nullptr);
-        return path;
+// The next file dialog is answered with `path` in its name box, then Enter; its title
+// is noted. A test's file written again (a table's rows) is replaced without the dialog's question.
+void answerFileDialog(const QString& path, QString* title = nullptr) {
+    whenModal<QFileDialog>([path, title](QFileDialog* dialog) {
+        if (title) *title = dialog->windowTitle();
+        dialog->setOption(QFileDialog::DontConfirmOverwrite);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name == nullptr) {
+            dialog->reject();
+            return;
+        }
+        // Chosen as the dialog's own selection too: the suggested file, selected in the list
+        // once the folder is read, would otherwise win over the name box whenever the box has
+        // no focus yet. Set rather than typed: a completer's list could take the Enter.
+        dialog->selectFile(path);
+        name->setText(path);
+        QTest::keyClick(name, Qt::Key_Return);
     });
 }
 
@@ -146,9 +157,13 @@ class OwnEventsTest : public QObject, public FormControls {
         calendar()->activateWindow();
         QTRY_COMPARE(QApplication::activeWindow(), calendar());
         QString title;
-        answerFileQuestion(path, &title);
+        answerFileDialog(path, &title);
         QTest::keyClick(calendar(), Qt::Key_O, Qt::ControlModifier);
         QCOMPARE(title, QStringLiteral("Ereignisse öffnen"));
+        // The dialog gone, the calendar is activated again (the offscreen platform leaves no
+        // window active).
+        calendar()->activateWindow();
+        QTRY_COMPARE(QApplication::activeWindow(), calendar());
     }
     void openEditor() {
         QTest::mouseClick(part<QPushButton>("editEvents"), Qt::LeftButton);
@@ -164,7 +179,7 @@ class OwnEventsTest : public QObject, public FormControls {
     // The calendar exported by its button into `name` in the test's folder, read back.
     QByteArray exportByTheButton(const QString& name) {
         const QString path = dir.filePath(name);
-        answerFileQuestion(path);
+        answerFileDialog(path);
         QTest::mouseClick(part<QPushButton>("exportCalendar"), Qt::LeftButton);
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
@@ -191,7 +206,6 @@ class OwnEventsTest : public QObject, public FormControls {
         if (calendar() && editor()->isModified()) editor()->setList({}, {});
         form.reset();
         answers.reset();
-        aeon::ui::setFileQuestion(nullptr);
         aeon::ui::setErrorHook(nullptr);
     }
 
@@ -391,7 +405,7 @@ class OwnEventsTest : public QObject, public FormControls {
         // Save as: a new file; the old one stays as it was.
         const QString copy = dir.filePath(QStringLiteral("kopie.csv"));
         QString title;
-        answerFileQuestion(copy, &title);
+        answerFileDialog(copy, &title);
         QTest::keyClick(editor(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(title, QStringLiteral("Eigene Ereignisse speichern"));
         QVERIFY(!editor()->isModified());
@@ -503,7 +517,7 @@ class OwnEventsTest : public QObject, public FormControls {
         // Through the button: the file of the user's choosing.
         const QString chosen = dir.filePath(QStringLiteral("gewaehlt.ics"));
         QString title;
-        answerFileQuestion(chosen, &title);
+        answerFileDialog(chosen, &title);
         QTest::mouseClick(part<QPushButton>("exportCalendar"), Qt::LeftButton);
         QCOMPARE(title, QStringLiteral("Als Kalender exportieren"));
         QFile written(chosen);
