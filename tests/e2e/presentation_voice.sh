@@ -2,7 +2,8 @@
 # End to end: the presentation's voice heard. A private PulseAudio server (Qt Multimedia plays
 # through libpulse) with a null sink whose monitor is recorded while `aeonarium --present --voice`
 # starts at an event; the recording must hold speech as long as espeak-ng's own program takes to
-# say the event's phrase, which the command line's narration ends with.
+# say the event's phrase, which the command line's narration ends with; then Esc mid-sentence
+# leaves the presentation unharmed.
 # Usage: presentation_voice.sh PATH_TO_AEONARIUM PATH_TO_AEONARIUM_CLI
 set -u
 app=$(realpath "$1")
@@ -65,7 +66,8 @@ pulseaudio --daemonize=no -n --exit-idle-time=-1 --disable-shm=yes --use-pid-fil
   --load="module-native-protocol-unix auth-anonymous=1 socket=$work/pulse.sock" \
   >"$work/pulseaudio.log" 2>&1 &
 own_pids+=($!)
-check "the sound server starts" until_true 100 pactl info >/dev/null 2>&1
+server_up() { pactl info >/dev/null 2>&1; }
+check "the sound server starts" until_true 100 server_up
 parec --device=speech.monitor --rate=22050 --channels=1 --format=s16le --file-format=wav \
   "$work/heard.wav" 2>"$work/parec.log" &
 recorder=$!
@@ -86,10 +88,17 @@ check "the presentation opens" until_true 150 shown
 # The next event is 15 seconds on: the sentence is said whole before it.
 sleep "$(awk -v s="${expected:-8}" 'BEGIN { print s + 2 }')"
 stop_pid "$recorder"
-stop_pid "$app_pid"
 check "the recording is not silent" loud "$work/heard.wav"
 heard=$(speech_seconds "$work/heard.wav")
 check "the speech heard lasts as long as the sentence" close_to "${heard:-0}" "${expected:-0}"
+# Left while the next sentence is being synthesised: the calendar window is back, unharmed.
+xdotool key Right Escape
+calendar_back() {
+  xdotool search --all --onlyvisible --pid "$app_pid" --name '^Kosmischer Kalender' >/dev/null 2>&1
+}
+check "left mid-sentence, the calendar window is back" until_true 50 calendar_back
+check "left mid-sentence, the program runs on" kill -0 "$app_pid"
+stop_pid "$app_pid"
 if [ "$failed" -gt 0 ]; then
   sed 's/^/  program: /' "$work/app.log"
   sed 's/^/  sound server: /' "$work/pulseaudio.log" | tail -5
