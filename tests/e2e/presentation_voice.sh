@@ -19,20 +19,7 @@ echo "autospawn = no" >"$HOME/.config/pulse/client.conf"
 unset PULSE_SINK PULSE_SOURCE WAYLAND_DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
 export LC_ALL=de_DE.UTF-8
 
-own_pids=()
-cleanup() {
-  local k
-  for ((k = ${#own_pids[@]} - 1; k >= 0; k--)); do kill "${own_pids[k]}" 2>/dev/null; done
-  stop_desktop_session
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-until_true() {  # until_true TENTHS COMMAND...: polls COMMAND every tenth of a second
-  local n
-  for ((n = 0; n < $1; n++)); do "${@:2}" && return 0; sleep 0.1; done
-  return 1
-}
+clean_up_at_exit "$work"
 stop_pid() { kill "$1" 2>/dev/null; wait "$1" 2>/dev/null; }
 # speech_seconds WAV: how long the sound lasts from its first to its last loud sample.
 speech_seconds() {
