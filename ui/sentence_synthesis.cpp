@@ -1,6 +1,7 @@
 // The synthesis worker: waits for the newest sentence, speaks it into sound, posts it back.
 #include "ui/sentence_synthesis.h"
 
+#include <exception>
 #include <utility>
 
 #include "core/german_voice.h"
@@ -31,8 +32,8 @@ void SentenceSynthesis::run(const std::stop_token& stop) {
         std::optional<Sound> sound;
         try {
             sound = speakGerman({next.sentence});
-        } catch (const VoiceUnavailable&) {
-            sound.reset();
+        } catch (const std::exception&) {
+            // Nothing arrives but the failure: an exception would end the program on this thread.
         }
         // Queued to the owner's thread: dropped there if handBack_ is gone first, and it only
         // goes after this thread has been joined.
