@@ -111,6 +111,23 @@ stop_desktop_session() {
   session_pids=()
 }
 
+# clean_up_at_exit DIR: when the script ends, the processes it put in $own_pids are stopped, newest
+# first, then the desktop session, and DIR is removed.
+own_pids=()
+clean_up_at_exit() {
+  cleanup_dir=$1
+  trap 'for ((k = ${#own_pids[@]} - 1; k >= 0; k--)); do kill "${own_pids[k]}" 2>/dev/null; done
+        stop_desktop_session
+        rm -rf "$cleanup_dir"' EXIT
+}
+
+# until_true TENTHS COMMAND...: polls COMMAND every tenth of a second until it succeeds.
+until_true() {
+  local n
+  for ((n = 0; n < $1; n++)); do "${@:2}" && return 0; sleep 0.1; done
+  return 1
+}
+
 # compile_locale DIR NAME CHARMAP: compiles the LC_NUMERIC and LC_TIME sections on standard input,
 # with the POSIX locale's other categories, into DIR/NAME, for a test's own LOCPATH.
 compile_locale() {

@@ -23,7 +23,7 @@ if [ "${1:-}" = "--for-tests" ]; then
     poppler-utils zbar-tools libxml2-utils python3-pyatspi at-spi2-core dbus-daemon dbus-x11
     weston mutter xwayland qt6-wayland qt6-gtk-platformtheme gnome-themes-extra
     python3-icalendar khal python3-dbus python3-gi
-    faketime util-linux sox
+    faketime util-linux sox pulseaudio pulseaudio-utils espeak-ng
     chromium firefox-esr fonts-noto-cjk
   )
   # The window's room, the locale mends and reading results back are tested under these

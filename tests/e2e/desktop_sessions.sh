@@ -18,14 +18,7 @@ export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME GTK_THEME QT_SCALE_FACTOR QT_FONT_DPI
 
-own_pids=()
-cleanup() {
-  local k
-  for ((k = ${#own_pids[@]} - 1; k >= 0; k--)); do kill "${own_pids[k]}" 2>/dev/null; done
-  stop_desktop_session
-  rm -rf "$work"
-}
-trap cleanup EXIT
+clean_up_at_exit "$work"
 
 start_display 150 199 1280x720 || exit 1
 session_pids+=("$xvfb_pid")

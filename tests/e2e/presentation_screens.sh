@@ -14,20 +14,7 @@ export XDG_RUNTIME_DIR="$work/run"
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_SCALE_FACTOR QT_FONT_DPI
 
-own_pids=()
-cleanup() {
-  local k
-  for ((k = ${#own_pids[@]} - 1; k >= 0; k--)); do kill "${own_pids[k]}" 2>/dev/null; done
-  stop_desktop_session
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-until_true() {  # until_true TENTHS COMMAND...: polls COMMAND every tenth of a second
-  local n
-  for ((n = 0; n < $1; n++)); do "${@:2}" && return 0; sleep 0.1; done
-  return 1
-}
+clean_up_at_exit "$work"
 probe() { /usr/bin/python3 "$here/atspi_probe.py" "$@"; }
 
 # The session bus (a private one, with the accessibility bus) and the stand-in screen saver on it.
