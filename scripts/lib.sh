@@ -121,13 +121,6 @@ clean_up_at_exit() {
         rm -rf "$cleanup_dir"' EXIT
 }
 
-# until_true TENTHS COMMAND...: polls COMMAND every tenth of a second until it succeeds.
-until_true() {
-  local n
-  for ((n = 0; n < $1; n++)); do "${@:2}" && return 0; sleep 0.1; done
-  return 1
-}
-
 # compile_locale DIR NAME CHARMAP: compiles the LC_NUMERIC and LC_TIME sections on standard input,
 # with the POSIX locale's other categories, into DIR/NAME, for a test's own LOCPATH.
 compile_locale() {

@@ -23,7 +23,7 @@ session_pids+=("$xvfb_pid")
 start_accessibility_bus
 /usr/bin/python3 -u "$here/fake_screensaver.py" >"$work/screensaver.log" 2>&1 &
 own_pids+=($!)
-until_true 50 grep -qs ready "$work/screensaver.log" || echo "the stand-in screen saver did not start"
+wait_for 10 grep -qs ready "$work/screensaver.log" || echo "the stand-in screen saver did not start"
 inhibits() { grep -c "^Inhibit	AEONARIUM	Vorführung läuft	" "$work/screensaver.log"; }
 uninhibits() { grep -c '^UnInhibit' "$work/screensaver.log"; }
 
@@ -31,7 +31,7 @@ start_wm() {  # start_wm COMMAND...: sets wm_pid once the window manager has tak
   "$@" >"$work/wm.log" 2>&1 &
   wm_pid=$!
   own_pids+=("$wm_pid")
-  until_true 100 bash -c "xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'"
+  wait_for 10 window_manager_running
 }
 stop_pid() { kill "$1" 2>/dev/null; wait "$1" 2>/dev/null; }
 
@@ -69,7 +69,7 @@ check_presentation() {
   (cd "$work" && exec env LC_ALL=de_DE.UTF-8 "${@:3}" "$app" --present --speed 1 >"$work/app.log" 2>&1) &
   app_pid=$!
   own_pids+=("$app_pid")
-  until_true 150 presentation_shown
+  wait_for 30 presentation_shown
   window=$(presentation_window)
   check "$name: the presentation window opens" test -n "$window"
   if [ -z "$window" ]; then
@@ -77,18 +77,18 @@ check_presentation() {
     stop_pid "$app_pid"
     return
   fi
-  until_true 50 bash -c "xprop -id $window _NET_WM_STATE | grep -q FULLSCREEN"
+  wait_for 10 bash -c "xprop -id $window _NET_WM_STATE | grep -q FULLSCREEN"
   check "$name: full screen" bash -c "xprop -id $window _NET_WM_STATE | grep -q FULLSCREEN"
-  until_true 30 covers "$window" "$monitor" >/dev/null
+  wait_for 10 covers "$window" "$monitor" >/dev/null
   check "$name: covers the monitor at $monitor" covers "$window" "$monitor"
-  check "$name: the accessibility bus reads the clock ($(clock_text))" until_true 50 clock_reads
+  check "$name: the accessibility bus reads the clock ($(clock_text))" wait_for 10 clock_reads
   check "$name: the screen saver is held off while it plays" \
-    until_true 50 more_than inhibits "$before_in"
+    wait_for 10 more_than inhibits "$before_in"
   xdotool key Escape
   check "$name: Esc lets the screen saver come again" \
-    until_true 50 more_than uninhibits "$before_out"
-  check "$name: Esc leaves it for the calendar window" until_true 50 presentation_gone
-  check "$name: the calendar window is shown" until_true 30 calendar_back
+    wait_for 10 more_than uninhibits "$before_out"
+  check "$name: Esc leaves it for the calendar window" wait_for 10 presentation_gone
+  check "$name: the calendar window is shown" wait_for 10 calendar_back
   stop_pid "$app_pid"
 }
 
@@ -121,7 +121,7 @@ stop_pid "$wm_pid"
 MUTTER_DEBUG_NUM_DUMMY_MONITORS=2 MUTTER_DEBUG_DUMMY_MODE_SPECS=1280x720 \
   mutter --wayland --nested --wayland-display=aeon-present >"$work/mutter-nested.log" 2>&1 &
 own_pids+=($!)
-until_true 150 grep -qs 'Using public X11 display' "$work/mutter-nested.log"
+wait_for 30 grep -qs 'Using public X11 display' "$work/mutter-nested.log"
 xwayland=$(sed -n 's/.*Using public X11 display \(:[0-9]*\).*/\1/p' "$work/mutter-nested.log" | head -1)
 authority=$(ls "$XDG_RUNTIME_DIR"/.mutter-Xwaylandauth.* 2>/dev/null | head -1)
 if [ -n "$xwayland" ] && [ -n "$authority" ]; then

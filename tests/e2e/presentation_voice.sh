@@ -54,7 +54,7 @@ pulseaudio --daemonize=no -n --exit-idle-time=-1 --disable-shm=yes --use-pid-fil
   >"$work/pulseaudio.log" 2>&1 &
 own_pids+=($!)
 server_up() { pactl info >/dev/null 2>&1; }
-check "the sound server starts" until_true 100 server_up
+check "the sound server starts" wait_for 10 server_up
 parec --device=speech.monitor --rate=22050 --channels=1 --format=s16le --file-format=wav \
   "$work/heard.wav" 2>"$work/parec.log" &
 recorder=$!
@@ -71,7 +71,7 @@ shown() {
   xdotool search --all --onlyvisible --pid "$app_pid" --name '^AEONARIUM – Vorführung$' \
     >/dev/null 2>&1
 }
-check "the presentation opens" until_true 150 shown
+check "the presentation opens" wait_for 30 shown
 # The next event is 15 seconds on: the sentence is said whole before it.
 sleep "$(awk -v s="${expected:-8}" 'BEGIN { print s + 2 }')"
 stop_pid "$recorder"
@@ -83,7 +83,7 @@ xdotool key Right Escape
 calendar_back() {
   xdotool search --all --onlyvisible --pid "$app_pid" --name '^Kosmischer Kalender' >/dev/null 2>&1
 }
-check "left mid-sentence, the calendar window is back" until_true 50 calendar_back
+check "left mid-sentence, the calendar window is back" wait_for 10 calendar_back
 check "left mid-sentence, the program runs on" kill -0 "$app_pid"
 stop_pid "$app_pid"
 if [ "$failed" -gt 0 ]; then
