@@ -5,8 +5,8 @@
 #include <QImageReader>
 #include <QPixmap>
 
-#include "core/locale_reader.h"
-#include "core/regional_settings.h"
+#include "core/text/locale_reader.h"
+#include "core/text/regional_settings.h"
 #include "ui/handler_guard.h"
 #include "ui/qt_translations.h"
 

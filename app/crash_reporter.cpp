@@ -22,8 +22,8 @@
 #include "app/error_report.h"
 #include "app/process_restart.h"
 #include "app/report_log.h"
-#include "core/process_model_year.h"
-#include "core/regional_settings.h"
+#include "core/process/process_model_year.h"
+#include "core/text/regional_settings.h"
 #include "ui/handler_guard.h"
 
 namespace aeon::app {

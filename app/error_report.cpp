@@ -7,7 +7,7 @@
 
 #include "app/report_log.h"
 #include "app/throw_trace.h"
-#include "core/errors.h"
+#include "core/process/errors.h"
 
 namespace aeon::app {
 namespace {

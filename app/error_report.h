@@ -5,7 +5,7 @@
 #include <QString>
 #include <exception>
 
-#include "core/regional_settings.h"
+#include "core/text/regional_settings.h"
 
 namespace aeon::app {
 

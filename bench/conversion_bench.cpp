@@ -7,12 +7,12 @@
 #include <ctime>
 #include <string>
 
-#include "core/date_format.h"
-#include "core/errors.h"
-#include "core/extended.h"
-#include "core/number_text.h"
-#include "core/regional_settings.h"
-#include "core/year_model.h"
+#include "core/arith/extended.h"
+#include "core/model/year_model.h"
+#include "core/process/errors.h"
+#include "core/text/date_format.h"
+#include "core/text/number_text.h"
+#include "core/text/regional_settings.h"
 
 namespace {
 

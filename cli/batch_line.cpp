@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "cli/cli_options.h"
-#include "core/errors.h"
+#include "core/process/errors.h"
 
 namespace aeon::cli {
 namespace {

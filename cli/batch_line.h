@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "cli/error_text.h"
-#include "core/model_year.h"
+#include "core/model/model_year.h"
 
 namespace aeon::cli {
 

@@ -6,10 +6,10 @@
 #include <set>
 #include <vector>
 
-#include "core/errors.h"
-#include "core/ics_calendar.h"
-#include "core/process_model_year.h"
-#include "core/regional_settings.h"
+#include "core/files/ics_calendar.h"
+#include "core/process/errors.h"
+#include "core/process/process_model_year.h"
+#include "core/text/regional_settings.h"
 #include "poster/poster_file_types.h"
 
 namespace aeon::cli {

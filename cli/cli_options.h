@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/rope_length.h"
-#include "core/year_model.h"
+#include "core/model/rope_length.h"
+#include "core/model/year_model.h"
 
 namespace aeon::cli {
 

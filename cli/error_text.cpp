@@ -1,7 +1,7 @@
 // Escaping fields for the batch answers and stderr, and the line of a failed conversion.
 #include "cli/error_text.h"
 
-#include "core/utf8.h"
+#include "core/text/utf8.h"
 
 namespace aeon::cli {
 namespace {

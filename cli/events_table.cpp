@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "cli/error_text.h"
-#include "core/utf8.h"
+#include "core/text/utf8.h"
 
 namespace aeon::cli {
 namespace {

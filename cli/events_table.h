@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/dated_event.h"
+#include "core/model/dated_event.h"
 
 namespace aeon::cli {
 

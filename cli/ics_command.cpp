@@ -7,9 +7,9 @@
 
 #include "cli/error_text.h"
 #include "cli/output_file.h"
-#include "core/atomic_file.h"
-#include "core/date_text.h"
-#include "core/ics_calendar.h"
+#include "core/files/atomic_file.h"
+#include "core/files/ics_calendar.h"
+#include "core/text/date_text.h"
 
 namespace aeon::cli {
 

@@ -15,12 +15,12 @@
 #include "cli/own_events.h"
 #include "cli/poster_command.h"
 #include "cli/rope_command.h"
-#include "core/dated_event.h"
-#include "core/errors.h"
-#include "core/locale_reader.h"
-#include "core/model_year.h"
-#include "core/process_model_year.h"
-#include "core/reverse_conversion.h"
+#include "core/model/dated_event.h"
+#include "core/model/model_year.h"
+#include "core/model/reverse_conversion.h"
+#include "core/process/errors.h"
+#include "core/process/process_model_year.h"
+#include "core/text/locale_reader.h"
 
 namespace {
 

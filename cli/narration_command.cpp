@@ -5,10 +5,10 @@
 #include <limits>
 
 #include "cli/error_text.h"
-#include "core/atomic_file.h"
-#include "core/errors.h"
-#include "core/narration.h"
-#include "core/presentation_pacing.h"
+#include "core/files/atomic_file.h"
+#include "core/model/narration.h"
+#include "core/model/presentation_pacing.h"
+#include "core/process/errors.h"
 
 namespace aeon::cli {
 namespace {

@@ -1,7 +1,7 @@
 // The narration's sound through the German voice.
 #include "cli/error_text.h"
 #include "cli/narration_command.h"
-#include "core/german_voice.h"
+#include "core/files/german_voice.h"
 
 namespace aeon::cli {
 

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 
 namespace aeon::cli {
 

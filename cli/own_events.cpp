@@ -4,8 +4,8 @@
 #include <cstdlib>
 
 #include "cli/error_text.h"
-#include "core/errors.h"
-#include "core/event_list.h"
+#include "core/files/event_list.h"
+#include "core/process/errors.h"
 
 namespace aeon::cli {
 namespace {

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "cli/cli_options.h"
-#include "core/dated_event.h"
-#include "core/model_year.h"
+#include "core/model/dated_event.h"
+#include "core/model/model_year.h"
 
 namespace aeon::cli {
 

@@ -8,7 +8,7 @@
 #include <new>
 
 #include "cli/error_text.h"
-#include "core/errors.h"
+#include "core/process/errors.h"
 #include "poster/card_content.h"
 #include "poster/card_export.h"
 #include "poster/poster_content.h"

@@ -2,7 +2,7 @@
 #include "cli/rope_command.h"
 
 #include "cli/events_table.h"
-#include "core/time_rope.h"
+#include "core/model/time_rope.h"
 
 namespace aeon::cli {
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/dated_event.h"
-#include "core/regional_settings.h"
-#include "core/rope_length.h"
+#include "core/model/dated_event.h"
+#include "core/model/rope_length.h"
+#include "core/text/regional_settings.h"
 
 namespace aeon::cli {
 

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/errors.h"
-#include "core/number_text.h"
-#include "core/utf8.h"
-#include "core/year_model.h"
+#include "core/model/year_model.h"
+#include "core/process/errors.h"
+#include "core/text/number_text.h"
+#include "core/text/utf8.h"
 #include "fuzz_settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -5,11 +5,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/calendar.h"
-#include "core/date_format.h"
-#include "core/errors.h"
-#include "core/regional_settings.h"
-#include "core/utf8.h"
+#include "core/process/errors.h"
+#include "core/text/calendar.h"
+#include "core/text/date_format.h"
+#include "core/text/regional_settings.h"
+#include "core/text/utf8.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzedDataProvider input(data, size);

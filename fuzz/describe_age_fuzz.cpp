@@ -9,8 +9,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/age_text.h"
-#include "core/errors.h"
+#include "core/model/age_text.h"
+#include "core/process/errors.h"
 #include "fuzz_settings.h"
 
 namespace {

@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/errors.h"
-#include "core/regional_settings.h"
-#include "core/utf8.h"
+#include "core/process/errors.h"
+#include "core/text/regional_settings.h"
+#include "core/text/utf8.h"
 
 namespace aeon::fuzz {
 

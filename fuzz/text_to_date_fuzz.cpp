@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/calendar.h"
-#include "core/date_format.h"
-#include "core/date_text.h"
-#include "core/errors.h"
+#include "core/process/errors.h"
+#include "core/text/calendar.h"
+#include "core/text/date_format.h"
+#include "core/text/date_text.h"
 #include "fuzz_settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

@@ -2,8 +2,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/errors.h"
-#include "core/number_text.h"
+#include "core/process/errors.h"
+#include "core/text/number_text.h"
 #include "fuzz_settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

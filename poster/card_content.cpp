@@ -1,8 +1,8 @@
 // Card texts from placed events: the same date-time texts and rope distances as everywhere else.
 #include "poster/card_content.h"
 
-#include "core/ascii.h"
-#include "core/time_rope.h"
+#include "core/model/time_rope.h"
+#include "core/text/ascii.h"
 
 namespace aeon::poster {
 namespace {

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/atomic_file.h"
+#include "core/files/atomic_file.h"
 #include "poster/temporary_file_guard.h"
 
 namespace aeon::poster {

@@ -7,11 +7,11 @@
 #include <string>
 #include <string_view>
 
-#include "core/age_text.h"
-#include "core/calendar.h"
-#include "core/date_format.h"
-#include "core/safe_text.h"
-#include "core/year_model.h"
+#include "core/model/age_text.h"
+#include "core/model/year_model.h"
+#include "core/text/calendar.h"
+#include "core/text/date_format.h"
+#include "core/text/safe_text.h"
 
 namespace aeon::poster {
 namespace {

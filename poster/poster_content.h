@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/dated_event.h"
-#include "core/model_year.h"
+#include "core/model/dated_event.h"
+#include "core/model/model_year.h"
 
 namespace aeon::poster {
 

@@ -11,7 +11,7 @@
 #include <limits>
 #include <string>
 
-#include "core/utf8.h"
+#include "core/text/utf8.h"
 
 namespace aeon::poster {
 namespace {

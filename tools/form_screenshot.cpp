@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/process_model_year.h"
-#include "core/regional_settings.h"
-#include "core/year_model.h"
+#include "core/model/year_model.h"
+#include "core/process/process_model_year.h"
+#include "core/text/regional_settings.h"
 #include "ui/main.h"
 
 int main(int argc, char** argv) {

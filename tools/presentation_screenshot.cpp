@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/dated_event.h"
-#include "core/regional_settings.h"
+#include "core/model/dated_event.h"
+#include "core/text/regional_settings.h"
 #include "ui/presentation_window.h"
 
 int main(int argc, char** argv) {

@@ -15,9 +15,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "core/atomic_file.h"
-#include "core/process_model_year.h"
-#include "core/reverse_conversion.h"
+#include "core/files/atomic_file.h"
+#include "core/model/reverse_conversion.h"
+#include "core/process/process_model_year.h"
 #include "poster/poster_export.h"
 #include "poster/qt_values.h"
 #include "ui/calendar_canvas.h"

@@ -3,8 +3,8 @@
 
 #include <QWidget>
 
-#include "core/model_year.h"
-#include "core/presentation_arguments.h"
+#include "core/model/model_year.h"
+#include "core/model/presentation_arguments.h"
 
 class CalendarCanvas;
 class QLabel;

@@ -10,7 +10,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-#include "core/time_rope.h"
+#include "core/model/time_rope.h"
 #include "poster/card_content.h"
 #include "poster/card_export.h"
 #include "poster/file_writing.h"

@@ -5,8 +5,8 @@
 #include <QDialog>
 #include <vector>
 
-#include "core/dated_event.h"
-#include "core/rope_length.h"
+#include "core/model/dated_event.h"
+#include "core/model/rope_length.h"
 
 class QTableWidget;
 class QLineEdit;

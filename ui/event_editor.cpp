@@ -19,9 +19,9 @@
 #include <QVBoxLayout>
 #include <set>
 
-#include "core/atomic_file.h"
-#include "core/errors.h"
-#include "core/safe_text.h"
+#include "core/files/atomic_file.h"
+#include "core/process/errors.h"
+#include "core/text/safe_text.h"
 #include "poster/qt_values.h"
 #include "ui/display_text.h"
 #include "ui/file_choice.h"

@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "core/event_list.h"
-#include "core/model_year.h"
+#include "core/files/event_list.h"
+#include "core/model/model_year.h"
 #include "ui/own_events_model.h"
 
 class QTableView;

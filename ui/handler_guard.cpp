@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "core/errors.h"
+#include "core/process/errors.h"
 
 namespace aeon::ui {
 namespace {

@@ -8,7 +8,7 @@
 #include <QKeyEvent>
 #include <QScreen>
 
-#include "core/process_model_year.h"
+#include "core/process/process_model_year.h"
 #include "ui/calendar_window.h"
 #include "ui/form_accessibility.h"
 #include "ui/form_font.h"

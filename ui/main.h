@@ -6,7 +6,7 @@
 #include <array>
 #include <memory>
 
-#include "core/year_model.h"
+#include "core/model/year_model.h"
 #include "ui/selector_keys.h"
 
 class CosmicCalendarWindow;

@@ -5,8 +5,8 @@
 #include <QLineEdit>
 #include <QMenu>
 
-#include "core/process_model_year.h"
-#include "core/regional_settings.h"
+#include "core/process/process_model_year.h"
+#include "core/text/regional_settings.h"
 #include "ui/calendar_window.h"
 #include "ui/handler_guard.h"
 #include "ui/main.h"

@@ -22,10 +22,10 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "core/atomic_file.h"
-#include "core/date_text.h"
-#include "core/event_list.h"
-#include "core/ics_calendar.h"
+#include "core/files/atomic_file.h"
+#include "core/files/event_list.h"
+#include "core/files/ics_calendar.h"
+#include "core/text/date_text.h"
 #include "poster/poster_content.h"
 #include "poster/qt_values.h"
 #include "ui/event_editor.h"

@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <vector>
 
-#include "core/dated_event.h"
-#include "core/model_year.h"
+#include "core/model/dated_event.h"
+#include "core/model/model_year.h"
 
 class QCheckBox;
 class QHBoxLayout;

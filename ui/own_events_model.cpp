@@ -4,8 +4,8 @@
 #include <QBrush>
 #include <utility>
 
-#include "core/errors.h"
-#include "core/safe_text.h"
+#include "core/process/errors.h"
+#include "core/text/safe_text.h"
 #include "poster/qt_values.h"
 
 namespace aeon::ui {

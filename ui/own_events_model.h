@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "core/dated_event.h"
-#include "core/event_list.h"
-#include "core/model_year.h"
+#include "core/files/event_list.h"
+#include "core/model/dated_event.h"
+#include "core/model/model_year.h"
 
 namespace aeon::ui {
 

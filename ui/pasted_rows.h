@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <vector>
 
-#include "core/event_list.h"
+#include "core/files/event_list.h"
 
 namespace aeon::ui {
 

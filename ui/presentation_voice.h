@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "core/wav_sound.h"
+#include "core/files/wav_sound.h"
 
 namespace aeon::ui {
 

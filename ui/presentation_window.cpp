@@ -16,9 +16,9 @@
 #include <cmath>
 #include <utility>
 
-#include "core/narration.h"
-#include "core/presentation_text.h"
-#include "core/reverse_conversion.h"
+#include "core/model/narration.h"
+#include "core/model/presentation_text.h"
+#include "core/model/reverse_conversion.h"
 #include "ui/presentation_voice.h"
 #include "ui/screen_saver_inhibitor.h"
 

@@ -6,9 +6,9 @@
 #include <memory>
 #include <optional>
 
-#include "core/model_year.h"
-#include "core/presentation_arguments.h"
-#include "core/presentation_player.h"
+#include "core/model/model_year.h"
+#include "core/model/presentation_arguments.h"
+#include "core/model/presentation_player.h"
 
 class QLabel;
 class QProgressBar;

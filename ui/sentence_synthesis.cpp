@@ -4,7 +4,7 @@
 #include <exception>
 #include <utility>
 
-#include "core/german_voice.h"
+#include "core/files/german_voice.h"
 
 namespace aeon::ui {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <thread>
 
-#include "core/wav_sound.h"
+#include "core/files/wav_sound.h"
 
 namespace aeon::ui {
 

@@ -5,8 +5,8 @@
 #include <QObject>
 #include <cstdint>
 
-#include "core/model_year.h"
-#include "core/process_model_year.h"
+#include "core/model/model_year.h"
+#include "core/process/process_model_year.h"
 
 namespace aeon::ui {
 

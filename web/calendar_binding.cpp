@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/event_list.h"
+#include "core/files/event_list.h"
 #include "poster/poster_content.h"
 #include "poster/poster_layout.h"
 #include "poster/poster_style.h"

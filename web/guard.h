@@ -10,7 +10,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/errors.h"
+#include "core/process/errors.h"
 
 namespace aeon::web {
 

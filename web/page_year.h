@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "core/event_list.h"
-#include "core/model_year.h"
+#include "core/files/event_list.h"
+#include "core/model/model_year.h"
 
 namespace aeon::web {
 

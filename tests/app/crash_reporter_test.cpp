@@ -23,9 +23,9 @@
 #include "app/error_report.h"
 #include "app/log_files.h"
 #include "app/report_log.h"
-#include "core/errors.h"
-#include "core/process_model_year.h"
-#include "core/regional_settings.h"
+#include "core/process/errors.h"
+#include "core/process/process_model_year.h"
+#include "core/text/regional_settings.h"
 #include "ui/handler_guard.h"
 #include "ui/main.h"
 

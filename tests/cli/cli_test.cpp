@@ -14,9 +14,9 @@
 
 #include "cli/batch_line.h"
 #include "cli/cli_options.h"
-#include "core/famous_events.h"
-#include "core/utf8.h"
-#include "core/year_model.h"
+#include "core/model/famous_events.h"
+#include "core/model/year_model.h"
+#include "core/text/utf8.h"
 
 namespace {
 

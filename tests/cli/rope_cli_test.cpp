@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/regional_settings.h"
-#include "core/time_rope.h"
+#include "core/model/time_rope.h"
+#include "core/text/regional_settings.h"
 #include "tests/cli/cli_folder.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "cli/cli_options.h"
-#include "core/year_model.h"
+#include "core/model/year_model.h"
 
 namespace {
 

@@ -10,13 +10,13 @@
 #include <utility>
 #include <vector>
 
-#include "core/date_text.h"
-#include "core/errors.h"
-#include "core/locale_reader.h"
-#include "core/model_year.h"
-#include "core/posix_locale_mapping.h"
-#include "core/reverse_conversion.h"
-#include "core/year_model.h"
+#include "core/model/model_year.h"
+#include "core/model/reverse_conversion.h"
+#include "core/model/year_model.h"
+#include "core/process/errors.h"
+#include "core/text/date_text.h"
+#include "core/text/locale_reader.h"
+#include "core/text/posix_locale_mapping.h"
 
 namespace aeon {
 namespace {

@@ -1,5 +1,5 @@
 // The day-number calendar: every day of the years 1 to 9999 round-trips and follows its neighbour.
-#include "core/calendar.h"
+#include "core/text/calendar.h"
 
 #include <gtest/gtest.h>
 

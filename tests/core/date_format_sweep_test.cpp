@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "core/date_format.h"
-#include "core/regional_settings.h"
+#include "core/text/date_format.h"
+#include "core/text/regional_settings.h"
 
 namespace aeon {
 namespace {

@@ -1,10 +1,10 @@
 // The date-time renderer: every token of the pattern language, nesting, 12-hour rules and the cut.
-#include "core/date_format.h"
+#include "core/text/date_format.h"
 
 #include <gtest/gtest.h>
 
-#include "core/calendar.h"
-#include "core/errors.h"
+#include "core/process/errors.h"
+#include "core/text/calendar.h"
 
 namespace aeon {
 namespace {

@@ -1,10 +1,10 @@
 // The date reader: orders, separators, two-digit years and the date error.
-#include "core/date_text.h"
+#include "core/text/date_text.h"
 
 #include <gtest/gtest.h>
 
-#include "core/calendar.h"
-#include "core/errors.h"
+#include "core/process/errors.h"
+#include "core/text/calendar.h"
 
 namespace aeon {
 namespace {

@@ -1,16 +1,16 @@
 // Reading back written date-time texts under many pattern shapes, and ISO 8601.
-#include "core/date_time_reader.h"
-#include "core/iso_date_time.h"
+#include "core/text/date_time_reader.h"
+#include "core/text/iso_date_time.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
-#include "core/calendar.h"
-#include "core/date_format.h"
-#include "core/date_text.h"
-#include "core/errors.h"
+#include "core/process/errors.h"
+#include "core/text/calendar.h"
+#include "core/text/date_format.h"
+#include "core/text/date_text.h"
 
 namespace aeon {
 namespace {

@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "core/errors.h"
-#include "core/number_text.h"
-#include "core/regional_settings.h"
+#include "core/process/errors.h"
+#include "core/text/number_text.h"
+#include "core/text/regional_settings.h"
 
 namespace {
 

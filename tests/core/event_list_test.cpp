@@ -1,5 +1,5 @@
 // Own event lists: real spreadsheet files, every bad input with its message, writing and placing.
-#include "core/event_list.h"
+#include "core/files/event_list.h"
 
 #include <gtest/gtest.h>
 
@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "core/errors.h"
-#include "core/locale_reader.h"
-#include "core/process_model_year.h"
-#include "core/regional_settings.h"
-#include "core/safe_text.h"
-#include "core/utf8.h"
+#include "core/process/errors.h"
+#include "core/process/process_model_year.h"
+#include "core/text/locale_reader.h"
+#include "core/text/regional_settings.h"
+#include "core/text/safe_text.h"
+#include "core/text/utf8.h"
 
 namespace aeon {
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <utility>
 
-#include "core/extended.h"
+#include "core/arith/extended.h"
 
 namespace aeon::testing {
 

@@ -1,5 +1,5 @@
 // Extended: bit-for-bit against x87 hardware where it exists, and known values everywhere.
-#include "core/extended.h"
+#include "core/arith/extended.h"
 
 #include <gtest/gtest.h>
 

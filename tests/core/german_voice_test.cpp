@@ -1,5 +1,5 @@
 // The German voice speaks again and again in one process, as the presentation has it do.
-#include "core/german_voice.h"
+#include "core/files/german_voice.h"
 
 #include <gtest/gtest.h>
 

@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/locale_reader.h"
-#include "core/process_model_year.h"
-#include "core/regional_settings.h"
+#include "core/process/process_model_year.h"
+#include "core/text/locale_reader.h"
+#include "core/text/regional_settings.h"
 
 namespace aeon {
 namespace {

@@ -1,11 +1,11 @@
 // The model year value: the same seconds and texts as the conversion, and events placed once.
-#include "core/model_year.h"
+#include "core/model/model_year.h"
 
 #include <gtest/gtest.h>
 
-#include "core/dated_event.h"
-#include "core/errors.h"
-#include "core/process_model_year.h"
+#include "core/model/dated_event.h"
+#include "core/process/errors.h"
+#include "core/process/process_model_year.h"
 
 namespace aeon {
 namespace {

@@ -1,5 +1,5 @@
 // The narration's sentences for the built-in events, and which events a range takes.
-#include "core/narration.h"
+#include "core/model/narration.h"
 
 #include <gtest/gtest.h>
 

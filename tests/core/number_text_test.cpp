@@ -1,5 +1,5 @@
 // The number reader: the accepted grammar, the errors and the rounding of the result.
-#include "core/number_text.h"
+#include "core/text/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <cstring>
 #include <random>
 
-#include "core/errors.h"
-#include "core/power_of_ten.h"
+#include "core/arith/power_of_ten.h"
+#include "core/process/errors.h"
 #include "x87.h"
 
 namespace aeon {

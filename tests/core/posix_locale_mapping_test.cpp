@@ -1,5 +1,5 @@
 // Mapping strftime formats to patterns, separators and clock settings.
-#include "core/posix_locale_mapping.h"
+#include "core/text/posix_locale_mapping.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Every power-of-ten constant is the correctly rounded extended value, checked with big integers.
-#include "core/power_of_ten.h"
+#include "core/arith/power_of_ten.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The presentation's start-up arguments and its written texts.
-#include "core/presentation_arguments.h"
+#include "core/model/presentation_arguments.h"
 
 #include <gtest/gtest.h>
 
-#include "core/presentation_text.h"
+#include "core/model/presentation_text.h"
 
 namespace aeon {
 namespace {

@@ -1,10 +1,10 @@
 // The presentation's pacing: schedules of shown events and the clock, and the player's moves.
-#include "core/presentation_pacing.h"
+#include "core/model/presentation_pacing.h"
 
 #include <gtest/gtest.h>
 
-#include "core/errors.h"
-#include "core/presentation_player.h"
+#include "core/model/presentation_player.h"
+#include "core/process/errors.h"
 
 namespace aeon {
 namespace {

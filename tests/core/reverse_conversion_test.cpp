@@ -1,5 +1,5 @@
 // Reverse conversion: every age inside the returned interval converts back to its second.
-#include "core/reverse_conversion.h"
+#include "core/model/reverse_conversion.h"
 
 #include <gtest/gtest.h>
 
@@ -9,13 +9,13 @@
 #include <cstdlib>
 #include <random>
 
-#include "core/age_text.h"
-#include "core/date_text.h"
-#include "core/errors.h"
-#include "core/famous_events.h"
-#include "core/model_year.h"
-#include "core/number_text.h"
-#include "core/std_compat.h"
+#include "core/arith/std_compat.h"
+#include "core/model/age_text.h"
+#include "core/model/famous_events.h"
+#include "core/model/model_year.h"
+#include "core/process/errors.h"
+#include "core/text/date_text.h"
+#include "core/text/number_text.h"
 
 namespace aeon {
 namespace {

@@ -1,12 +1,12 @@
 // The spoken German texts: numbers, ordinal days, dates, times and ages to their words.
-#include "core/spoken_german.h"
+#include "core/text/spoken_german.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 
-#include "core/errors.h"
+#include "core/process/errors.h"
 
 namespace aeon {
 namespace {

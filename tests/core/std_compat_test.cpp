@@ -6,7 +6,7 @@
 #include <random>
 #include <string>
 
-#include "core/std_compat.h"
+#include "core/arith/std_compat.h"
 
 namespace aeon {
 namespace {

@@ -1,9 +1,9 @@
 // The time rope: lengths as people write them, the refusals, and distances from the seconds.
-#include "core/time_rope.h"
+#include "core/model/time_rope.h"
 
 #include <gtest/gtest.h>
 
-#include "core/dated_event.h"
+#include "core/model/dated_event.h"
 
 namespace aeon {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/extended.h"
+#include "core/arith/extended.h"
 
 #if LDBL_MANT_DIG == 64 && (defined(__x86_64__) || defined(__i386__))
 #define AEONARIUM_HAS_X87 1

@@ -1,14 +1,14 @@
 // The age conversion under German settings: the reference cases, the edges and the errors.
-#include "core/year_model.h"
+#include "core/model/year_model.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
-#include "core/errors.h"
-#include "core/model_year.h"
-#include "core/number_text.h"
-#include "core/process_model_year.h"
+#include "core/model/model_year.h"
+#include "core/process/errors.h"
+#include "core/process/process_model_year.h"
+#include "core/text/number_text.h"
 
 namespace aeon {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/utf8.h"
+#include "core/text/utf8.h"
 #include "poster/card_content.h"
 
 namespace aeon::poster {

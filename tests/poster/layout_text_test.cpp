@@ -4,10 +4,10 @@
 #include <algorithm>
 #include <string>
 
-#include "core/dated_event.h"
-#include "core/extended.h"
-#include "core/regional_settings.h"
-#include "core/utf8.h"
+#include "core/arith/extended.h"
+#include "core/model/dated_event.h"
+#include "core/text/regional_settings.h"
+#include "core/text/utf8.h"
 #include "poster/poster_content.h"
 #include "poster/poster_layout.h"
 

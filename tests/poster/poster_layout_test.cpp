@@ -4,13 +4,13 @@
 #include <cmath>
 #include <string>
 
-#include "core/dated_event.h"
-#include "core/extended.h"
-#include "core/famous_events.h"
-#include "core/locale_reader.h"
-#include "core/process_model_year.h"
-#include "core/regional_settings.h"
-#include "core/year_model.h"
+#include "core/arith/extended.h"
+#include "core/model/dated_event.h"
+#include "core/model/famous_events.h"
+#include "core/model/year_model.h"
+#include "core/process/process_model_year.h"
+#include "core/text/locale_reader.h"
+#include "core/text/regional_settings.h"
 #include "poster/fan_placer.h"
 #include "poster/label_placer.h"
 #include "poster/poster_content.h"

@@ -17,9 +17,9 @@
 #include <QtTest>
 #include <memory>
 
-#include "core/errors.h"
-#include "core/regional_settings.h"
-#include "core/year_model.h"
+#include "core/model/year_model.h"
+#include "core/process/errors.h"
+#include "core/text/regional_settings.h"
 #include "form_controls.h"
 #include "poster/poster_content.h"
 #include "poster/qt_values.h"

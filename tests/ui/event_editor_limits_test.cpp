@@ -8,9 +8,9 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "core/event_list.h"
-#include "core/model_year.h"
-#include "core/regional_settings.h"
+#include "core/files/event_list.h"
+#include "core/model/model_year.h"
+#include "core/text/regional_settings.h"
 #include "ui/event_editor.h"
 
 using aeon::AgeRow;

@@ -11,10 +11,10 @@
 #include <exception>
 #include <memory>
 
-#include "core/errors.h"
-#include "core/process_model_year.h"
-#include "core/regional_settings.h"
-#include "core/year_model.h"
+#include "core/model/year_model.h"
+#include "core/process/errors.h"
+#include "core/process/process_model_year.h"
+#include "core/text/regional_settings.h"
 #include "ui/calendar_window.h"
 #include "ui/handler_guard.h"
 #include "ui/main.h"

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/errors.h"
+#include "core/process/errors.h"
 
 namespace {
 

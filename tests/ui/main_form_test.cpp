@@ -13,10 +13,10 @@
 #include <memory>
 #include <string>
 
-#include "core/errors.h"
-#include "core/process_model_year.h"
-#include "core/regional_settings.h"
-#include "core/year_model.h"
+#include "core/model/year_model.h"
+#include "core/process/errors.h"
+#include "core/process/process_model_year.h"
+#include "core/text/regional_settings.h"
 #include "form_controls.h"
 #include "ui/form_font.h"
 #include "ui/handler_guard.h"

@@ -20,9 +20,9 @@
 #include <functional>
 #include <memory>
 
-#include "core/event_list.h"
-#include "core/regional_settings.h"
-#include "core/year_model.h"
+#include "core/files/event_list.h"
+#include "core/model/year_model.h"
+#include "core/text/regional_settings.h"
 #include "form_controls.h"
 #include "ui/calendar_canvas.h"
 #include "ui/calendar_window.h"

@@ -5,9 +5,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "core/dated_event.h"
-#include "core/presentation_text.h"
-#include "core/regional_settings.h"
+#include "core/model/dated_event.h"
+#include "core/model/presentation_text.h"
+#include "core/text/regional_settings.h"
 #include "ui/calendar_window.h"
 #include "ui/own_events_bar.h"
 #include "ui/presentation_voice.h"

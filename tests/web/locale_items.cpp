@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/locale_reader.h"
+#include "core/text/locale_reader.h"
 
 namespace {
 
