@@ -13,7 +13,8 @@ namespace {
 
 // The same word, whatever the letter case of either.
 bool sameWord(std::string_view typed, std::string_view word) {
-    return std::ranges::equal(typed, word, {}, ascii::toLower, ascii::toLower);
+    return std::equal(typed.begin(), typed.end(), word.begin(), word.end(),
+                      [](char a, char b) { return ascii::toLower(a) == ascii::toLower(b); });
 }
 
 }  // namespace
