@@ -61,28 +61,32 @@ check() {
 
 # start_display FIRST LAST [WIDTHxHEIGHT]: starts Xvfb (1280 x 1024 unless given) on the first free
 # display number in the range, exports DISPLAY, waits until it answers and sets $xvfb_pid. The
-# caller stops it. Tests started side by side may pick the same free number: the one whose server
-# does not get the number's lock goes on to the next, so no test talks to another's display.
+# caller stops it. Tests started side by side may pick the same free number: only the server
+# that got it writes the number back once it accepts clients (-displayfd), the other one exits
+# and its test goes on to the next number, so no test talks to another's display.
 start_display() {
-  local n
+  local n ready
+  ready=$(mktemp)
   for n in $(seq "$1" "$2"); do
     [ -e "/tmp/.X$n-lock" ] && continue
-    DISPLAY=":$n"
-    export DISPLAY
-    Xvfb "$DISPLAY" -screen 0 "${3:-1280x1024}x24" -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -displayfd 3 -screen 0 "${3:-1280x1024}x24" -nolisten tcp 3>"$ready" \
+      >/dev/null 2>&1 &
     xvfb_pid=$!
-    wait_for 10 display_settled
-    display_is_ours && return 0
+    wait_for 20 display_settled "$ready"
+    if [ -s "$ready" ] && kill -0 "$xvfb_pid" 2>/dev/null; then
+      DISPLAY=":$n"
+      export DISPLAY
+      rm -f "$ready"
+      return 0
+    fi
     kill "$xvfb_pid" 2>/dev/null
   done
+  rm -f "$ready"
   echo "Xvfb did not start on a display from :$1 to :$2" >&2
   return 1
 }
-display_is_ours() {
-  [ "$(tr -dc 0-9 <"/tmp/.X${DISPLAY#:}-lock" 2>/dev/null)" = "$xvfb_pid" ] && display_answers
-}
-display_settled() { display_is_ours || ! kill -0 "$xvfb_pid" 2>/dev/null; }
-display_answers() { xdpyinfo >/dev/null 2>&1; }
+# display_settled FILE: the server has written its number (it accepts clients) or has exited.
+display_settled() { [ -s "$1" ] || ! kill -0 "$xvfb_pid" 2>/dev/null; }
 
 # start_desktop_session FIRST LAST: a display (see start_display), a session bus with the
 # accessibility bus switched on, as a desktop running a screen reader has, and the openbox window

@@ -87,6 +87,7 @@ check "left mid-sentence, the calendar window is back" wait_for 10 calendar_back
 check "left mid-sentence, the program runs on" kill -0 "$app_pid"
 stop_pid "$app_pid"
 if [ "$failed" -gt 0 ]; then
+  echo "  display $DISPLAY, its server $(kill -0 "$xvfb_pid" 2>/dev/null && echo runs || echo is gone)"
   sed 's/^/  program: /' "$work/app.log"
   sed 's/^/  sound server: /' "$work/pulseaudio.log" | tail -5
 fi
