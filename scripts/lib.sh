@@ -96,9 +96,17 @@ start_desktop_session() {
   start_display "$1" "$2" || return 1
   session_pids+=("$xvfb_pid")
   start_accessibility_bus
-  openbox >/dev/null 2>&1 &
+  local log
+  log=$(mktemp)
+  openbox >"$log" 2>&1 &
   session_pids+=($!)
-  wait_for 10 window_manager_running || { echo "openbox did not start on $DISPLAY" >&2; return 1; }
+  if ! wait_for 20 window_manager_running; then
+    echo "openbox did not start on $DISPLAY:" >&2
+    sed 's/^/  openbox: /' "$log" >&2
+    rm -f "$log"
+    return 1
+  fi
+  rm -f "$log"
 }
 window_manager_running() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 # start_accessibility_bus: a session bus with the accessibility bus switched on (its processes join
