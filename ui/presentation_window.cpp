@@ -18,7 +18,7 @@
 
 #include "core/model/narration.h"
 #include "core/model/presentation_text.h"
-#include "core/model/reverse_conversion.h"
+#include "poster/qt_values.h"
 #include "ui/presentation_voice.h"
 #include "ui/screen_saver_inhibitor.h"
 
@@ -29,10 +29,6 @@ constexpr double kEnd = static_cast<double>(kSecondsInModelYear);
 constexpr int kBarSteps = 1000;
 // Often enough that the bar fills smoothly and the clock turns on the second.
 constexpr int kTickMs = 40;
-
-QString qt(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QLabel* textLabel(QWidget* parent, const char* objectName, const QString& description) {
     auto* label = new QLabel(parent);
@@ -158,27 +154,27 @@ void PresentationWindow::showState() {
         inhibitor_->release();
         timer_->stop();
     }
-    status_->setText(qt(presentationStatus(playing, player_.speed(), voice_, year_.settings())));
+    status_->setText(
+        poster::toQt(presentationStatus(playing, player_.speed(), voice_, year_.settings())));
     tick();
 }
 
 void PresentationWindow::tick() {
     const double model = player_.modelSecond();
     const YearSecond second(static_cast<std::int64_t>(std::floor(model)));
-    clock_->setText(qt(clockText(second, year_.settings())));
+    clock_->setText(poster::toQt(clockText(second, year_.settings())));
     const bool ended = second.count() >= kSecondsInModelYear;
-    age_->setText(ended ? QStringLiteral("heute")
-                        : qt(readableAge(year_.agesAt(second), year_.settings())));
+    age_->setText(ended ? QStringLiteral("heute") : poster::toQt(year_.readableAgeAt(second)));
     const double done = (model - start_) / std::max(kEnd - start_, 1.0);
     bar_->setValue(static_cast<int>(std::lround(std::clamp(done, 0.0, 1.0) * kBarSteps)));
     const auto front = player_.front();
     if (ended) {
-        name_->setText(qt(kYearEndText));
+        name_->setText(poster::toQt(kYearEndText));
         detail_->clear();
     } else if (front) {
         const DatedEvent& event = player_.events()[*front];
-        name_->setText(qt(event.name));
-        detail_->setText(qt(eventDetail(event)));
+        name_->setText(poster::toQt(event.name));
+        detail_->setText(poster::toQt(eventDetail(event)));
     } else {
         name_->clear();
         detail_->clear();
